@@ -1,0 +1,99 @@
+#include "coil/wire_check.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "app/globals.h"
+#include "coil/coil_screen.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/text_file.h"
+#include "screen/cells.h"
+#include "screen/message_box.h"
+#include "screen/tone.h"
+
+namespace pitank {
+
+namespace {
+constexpr double mm_per_cm = 10;
+
+constexpr std::string_view no_network_message = " Сначала выполните расчет П-контура !  "_cp;
+
+struct Warning {
+    std::string_view first_line, second_line;
+};
+
+constexpr Warning wire_warning{
+    "     СЛИШКОМ БОЛЬШОЙ ДИАМЕТР ПРОВОДА ДЛЯ ЗАДАННОЙ ДЛИНЫ НАМОТКИ  ! "_cp,
+    "         УКАЖИТЕ ДРУГИЕ ГЕОМЕТРИЧЕСКИЕ РАЗМЕРЫ  КАТУШКИ  ... "_cp,
+};
+constexpr Warning sizes_warning{
+    "     НЕДОПУСТИМЫЕ РАЗМЕРЫ КАТУШКИ  ! "_cp,
+    "         УКАЖИТЕ ДРУГИЕ ГЕОМЕТРИЧЕСКИЕ РАЗМЕРЫ  КАТУШКИ  ... "_cp,
+};
+
+// A coil needs the Pi-network it belongs to.
+bool network_designed()
+{
+    const CalcState& c = calc;
+    return c.inductance > 0 && c.frequency > 0 && c.anode_voltage > 0 && c.anode_current > 0 &&
+           std::isfinite(supplied_power());
+}
+
+bool wire_fits()
+{
+    const double pitch = calc.winding_length * mm_per_cm / calc.turns;
+    return !(pitch < calc.wire_diameter);
+}
+
+// The warning box over the lower part of the coil screen, with its tones.
+void show_warning(const Warning& w)
+{
+    shadow_box(5, 19, 75, 22, scheme.alert_attr, 0x07);
+    draw_frame(double_frame);
+    clear_box(6, 20, 74, 21, scheme.alert_attr);
+    write_text(w.first_line);
+    write_line();
+    io_check("coil_design");
+    write_text(w.second_line);
+    io_check("coil_design");
+    hide_cursor();
+    tone(1200, 500);
+    tone(1500, 200);
+}
+
+void forget_coil()
+{
+    calc.former_diameter = 0;
+    calc.winding_length = 0;
+    calc.turns = 0;
+    calc.wire_diameter = 0;
+}
+}  // namespace
+
+void coil_design()
+{
+    if (!network_designed()) {
+        message_box(no_network_message);
+        wire_too_thick = true;
+        return;
+    }
+    set_window(2, 2, 80, 25);
+    store_window(false);
+    if (!coil_screen()) {
+        wire_too_thick = true;
+        forget_coil();
+        show_warning(sizes_warning);
+    } else if (wire_fits()) {
+        wire_too_thick = false;
+        hide_cursor();
+    } else {
+        wire_too_thick = true;
+        show_warning(wire_warning);
+    }
+    read_key();
+    set_window(2, 2, 80, 25);
+    store_window(true);
+}
+
+}  // namespace pitank

@@ -1,0 +1,87 @@
+#include "hosts/batch/batch_host.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/cp866.h"
+#include "platform/program_stop.h"
+
+namespace pitank::batch {
+
+namespace {
+constexpr std::uint8_t status_input_ended = 3;
+}
+
+bool BatchHost::fill()
+{
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, input_.data(), input_.size());
+        if (n > 0) {
+            position_ = 0;
+            length_ = static_cast<std::size_t>(n);
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return false;
+    }
+}
+
+std::uint8_t BatchHost::next_key()
+{
+    if (position_ >= length_ && !fill()) {
+        if (speaker_is_on_) speaker_off();
+        write_screen_dump(shown_ != nullptr ? *shown_ : video(), stdout);
+        throw ProgramStop{status_input_ended, {}};
+    }
+    return input_[position_++];
+}
+
+void BatchHost::speaker_on(std::uint16_t hz)
+{
+    if (speaker_is_on_) speaker_off();
+    speaker_is_on_ = true;
+    hz_ = hz;
+    on_ms_ = 0;
+}
+
+void BatchHost::speaker_off()
+{
+    if (!speaker_is_on_) return;
+    speaker_is_on_ = false;
+    std::fprintf(stderr, "tone %u %llu\n", static_cast<unsigned>(hz_),
+                 static_cast<unsigned long long>(on_ms_));
+}
+
+void BatchHost::wait(std::uint32_t ms)
+{
+    if (speaker_is_on_) on_ms_ += ms;
+}
+
+void write_screen_dump(const VideoState& video, std::FILE* out)
+{
+    std::string dump;
+    dump.reserve(10000);
+    for (int row = 0; row < screen_rows; ++row) {
+        for (int column = 0; column < screen_columns; ++column)
+            append_utf8(dump, display_char(video.cells[row * 160 + column * 2], video.font_loaded));
+        dump += '\n';
+    }
+    dump += '\n';
+    constexpr char hex[] = "0123456789ABCDEF";
+    for (int row = 0; row < screen_rows; ++row) {
+        for (int column = 0; column < screen_columns; ++column) {
+            const std::uint8_t attribute = video.cells[row * 160 + column * 2 + 1];
+            dump += hex[attribute >> 4];
+            dump += hex[attribute & 0x0F];
+        }
+        dump += '\n';
+    }
+    dump += "cursor " + std::to_string(video.cursor_column + 1) + ' ' +
+            std::to_string(video.cursor_row + 1) + '\n';
+    std::fwrite(dump.data(), 1, dump.size(), out);
+    std::fflush(out);
+}
+
+}  // namespace pitank::batch

@@ -1,0 +1,42 @@
+// The host for scripts and tests: key codes from standard input, tones on
+// standard error, and the screen dumped on standard output when the input
+// ends while the program waits for a key.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/host.h"
+
+namespace pitank::batch {
+
+class BatchHost final : public Host {
+public:
+    void show(const VideoState& video) override { shown_ = &video; }
+    // The next byte of standard input; at its end the screen is dumped and
+    // the program stops with status 3.
+    std::uint8_t next_key() override;
+    void speaker_on(std::uint16_t hz) override;
+    // Writes "tone HZ MS" for the stretch the speaker was on.
+    void speaker_off() override;
+    // Takes no wall time: only counts the milliseconds of a sounding tone.
+    void wait(std::uint32_t ms) override;
+
+private:
+    bool fill();
+
+    const VideoState* shown_ = nullptr;
+    std::array<std::uint8_t, 4096> input_{};
+    std::size_t position_ = 0;
+    std::size_t length_ = 0;
+    bool speaker_is_on_ = false;
+    std::uint16_t hz_ = 0;
+    std::uint64_t on_ms_ = 0;
+};
+
+// The screen as text: 25 rows of 80 characters, an empty line, 25 rows of
+// attribute bytes in hex, and "cursor C R".
+void write_screen_dump(const VideoState& video, std::FILE* out);
+
+}  // namespace pitank::batch

@@ -1,0 +1,204 @@
+#include "platform/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "platform/printer_port.h"
+#include "platform/program_stop.h"
+
+namespace pitank {
+
+namespace {
+int pending_code = 0;
+
+// The I/O code for a failed system call.
+int code_for(int error, int otherwise)
+{
+    switch (error) {
+        case ENOENT: return io_file_not_found;
+        case ENOTDIR: return io_path_not_found;
+        case EACCES:
+        case EPERM:
+        case EISDIR:
+        case EROFS: return io_access_denied;
+        case ENOSPC:
+        case EIO:
+        case EDQUOT: return io_disk_write_error;
+        default: return otherwise;
+    }
+}
+
+bool is_printer_name(std::string_view name)
+{
+    if (name.size() != 3) return false;
+    for (std::size_t i = 0; i < 3; ++i)
+        if ((name[i] & ~0x20) != "PRN"[i]) return false;
+    return true;
+}
+
+// Opens the file's name; true when it worked, else the code is pending.
+bool open_fd(TextFile& f, int flags)
+{
+    const int fd = ::open(f.name.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        set_io_code(code_for(errno, io_access_denied));
+        return false;
+    }
+    f.fd.reset(fd);
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder is no text file
+        f.fd.reset();
+        set_io_code(io_access_denied);
+        return false;
+    }
+    f.length_at_open = st.st_size;
+    return true;
+}
+
+// Writes all bytes to the descriptor; the I/O code of a failure, or 0.
+int write_all(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return code_for(errno, io_disk_write_error);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+void start_output(TextFile& f)
+{
+    f.mode = FileMode::output;
+    f.pending_bytes.clear();
+    f.unfinished = !f.device;
+}
+}  // namespace
+
+void assign(TextFile& f, std::string_view name)
+{
+    f.fd.reset();
+    f = TextFile{};
+    f.name = name;
+    f.device = is_printer_name(name);
+}
+
+void reset(TextFile& f)
+{
+    if (pending_code != 0) return;
+    f.fd.reset();
+    f.mode = FileMode::closed;
+    if (f.device) {
+        set_io_code(io_access_denied);  // the printer cannot be read
+        return;
+    }
+    if (open_fd(f, O_RDONLY)) f.mode = FileMode::input;
+}
+
+void rewrite(TextFile& f)
+{
+    if (pending_code != 0) return;
+    f.fd.reset();
+    f.mode = FileMode::closed;
+    if (f.device) {
+        printer().open();
+        start_output(f);
+        return;
+    }
+    struct stat st{};
+    const bool existed = ::stat(f.name.c_str(), &st) == 0;
+    if (!open_fd(f, O_WRONLY | O_CREAT | O_TRUNC)) return;
+    f.created = !existed;
+    f.length_at_open = 0;
+    start_output(f);
+}
+
+void append(TextFile& f)
+{
+    if (pending_code != 0) return;
+    f.fd.reset();
+    f.mode = FileMode::closed;
+    if (f.device) {
+        printer().open();
+        start_output(f);
+        return;
+    }
+    if (!open_fd(f, O_WRONLY | O_APPEND)) return;
+    f.created = false;
+    start_output(f);
+}
+
+void write_text(TextFile& f, std::string_view text)
+{
+    if (pending_code != 0) return;
+    if (f.mode != FileMode::output) {
+        set_io_code(f.mode == FileMode::closed ? io_file_not_open : 105);
+        return;
+    }
+    if (f.device) {
+        if (const int code = printer().write(text); code != 0) set_io_code(code);
+        return;
+    }
+    f.pending_bytes.append(text);
+}
+
+void write_line(TextFile& f) { write_text(f, "\r\n"); }
+
+void close(TextFile& f)
+{
+    const FileMode mode = f.mode;
+    f.mode = FileMode::closed;
+    int code = 0;
+    if (mode == FileMode::closed) {
+        code = io_file_not_open;
+    } else if (f.device) {
+        code = printer().close();
+    } else if (mode == FileMode::output) {
+        code = write_all(f.fd.get(), f.pending_bytes);
+        f.pending_bytes.clear();
+    }
+    if (const int closed = f.fd.reset(); closed != 0 && code == 0)
+        code = code_for(errno, io_disk_write_error);
+    if (code == 0) f.unfinished = false;
+    // While a code is pending the close only lets the file go.
+    if (code != 0 && pending_code == 0) pending_code = code;
+}
+
+void abandon(TextFile& f)
+{
+    if (f.device && f.mode == FileMode::output) printer().close();
+    if (f.unfinished) {
+        if (f.created)
+            ::unlink(f.name.c_str());
+        else if (f.fd)
+            (void)::ftruncate(f.fd.get(), f.length_at_open);
+        else
+            (void)::truncate(f.name.c_str(), f.length_at_open);
+    }
+    f.unfinished = false;
+    f.pending_bytes.clear();
+    f.fd.reset();
+    f.mode = FileMode::closed;
+}
+
+std::int64_t file_length(const TextFile& f) { return f.length_at_open; }
+
+int io_result() { return std::exchange(pending_code, 0); }
+
+void set_io_code(int code)
+{
+    if (pending_code == 0) pending_code = code;
+}
+
+void io_check(std::string_view location)
+{
+    if (pending_code != 0) run_time_error(std::exchange(pending_code, 0), location);
+}
+
+void reset_io() { pending_code = 0; }
+
+}  // namespace pitank

@@ -1,0 +1,64 @@
+// Text files and the printer device, with the pending I/O code: a failed
+// operation leaves its code pending, every further file operation then does
+// nothing until io_result() takes the code or the I/O check stops the program.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/unique_fd.h"
+
+namespace pitank {
+
+// I/O codes, as the program reports them.
+inline constexpr int io_file_not_found = 2;
+inline constexpr int io_path_not_found = 3;
+inline constexpr int io_access_denied = 5;
+inline constexpr int io_disk_write_error = 101;
+inline constexpr int io_file_not_open = 103;
+
+enum class FileMode : std::uint8_t { closed, input, output };
+
+struct TextFile {
+    std::string name;
+    FileMode mode = FileMode::closed;
+    bool device = false;  // bound to the printer "PRN"
+    UniqueFd fd;
+    std::string pending_bytes;  // written, sent to the file at close
+    bool created = false;        // this open for writing made the file
+    bool unfinished = false;     // opened for writing and not yet closed well
+    std::int64_t length_at_open = 0;
+};
+
+// Binds the file to a name; "PRN" (in any case) is the printer.
+void assign(TextFile& f, std::string_view name);
+// Opens an existing file for reading; a missing one leaves code 2 pending.
+void reset(TextFile& f);
+// Creates or empties the file, or opens the printer, for writing.
+void rewrite(TextFile& f);
+// Opens an existing file for writing after its last byte.
+void append(TextFile& f);
+// Sends what was written and closes the file.
+void close(TextFile& f);
+// Closes the file without sending what was written, and puts it back as it
+// was before it was opened for writing: removed when this open created it,
+// else cut back to its old length.
+void abandon(TextFile& f);
+// The length in bytes of the open file.
+std::int64_t file_length(const TextFile& f);
+
+void write_text(TextFile& f, std::string_view text);
+void write_line(TextFile& f);
+
+// The pending code, which it clears; 0 when all is well.
+int io_result();
+// Leaves a code pending unless one already is.
+void set_io_code(int code);
+// The I/O check: a pending code stops the program with a run-time error.
+void io_check(std::string_view location);
+
+// No code pending (a fresh program).
+void reset_io();
+
+}  // namespace pitank
