@@ -568,5 +568,59 @@ TEST_F(ReportTest, PrinterFailingOnTheRowOrTheCloseSendsTheHeaderAgain)
     EXPECT_EQ(printer.accepted.size(), 1u);
 }
 
+// The table through the whole program, from the first key to the menu.
+namespace run {
+
+using test::down;
+using test::enter;
+using test::esc;
+using test::ScriptedHost;
+
+const std::string coil_fits = enter + "5\r7\r ";  // item 1, D 5 cm, l 7 cm, a key
+
+TEST(ReportRun, ASecondRunAppendsItsRowBelowTheFirstRunsTable)
+{
+    test::TempFolder folder;
+    for (int run = 0; run < 2; ++run) {
+        ScriptedHost host(test::typical_entries() + coil_fits + enter + esc);
+        ASSERT_EQ(test::run_keys(host).status, 0);
+    }
+    const auto lines = table_lines(folder.read("result.tbl"));
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(test::utf8(lines[0]), header_utf8[0]);
+    EXPECT_EQ(lines[7], lines[6]);
+    for (std::size_t i = 1; i < 6; ++i) EXPECT_EQ(test::utf8(lines[i]), header_utf8[i]);
+}
+
+TEST(ReportRun, AfterARefusedCalculationTheOldResultsAreNotOutput)
+{
+    test::TempFolder folder;
+    // A design with its coil (menu on item 5), then a load whose ratio is
+    // refused (its box, a key; menu on item 3), then item 5 and Enter.
+    BoxHost host(test::typical_entries() + coil_fits + test::up + test::up + enter + "10\r " +
+                 down + down + enter + " ");
+    ASSERT_EQ(test::run_keys(host).status, 3);
+    ASSERT_GE(host.boxes.size(), 2u);
+    const std::string shown = test::utf8(host.boxes[host.boxes.size() - 2]);
+    EXPECT_NE(shown.find("Нет расчета для вывода !"), std::string::npos) << shown;
+    EXPECT_FALSE(fs::exists("result.tbl"));
+    EXPECT_EQ(default_menu_item, 3);
+}
+
+TEST(ReportRun, AFailedOutputLeavesTheMenuOnTheOutputItem)
+{
+    test::TempFolder folder;
+    fs::create_directory("result.tbl");
+    BoxHost host(test::typical_entries() + coil_fits + enter + " ");
+    ASSERT_EQ(test::run_keys(host).status, 3);
+    ASSERT_GE(host.boxes.size(), 2u);
+    const std::string shown = test::utf8(host.boxes[host.boxes.size() - 2]);
+    EXPECT_NE(shown.find("Ошибка записи в файл RESULT.TBL !"), std::string::npos) << shown;
+    EXPECT_EQ(default_menu_item, 5);
+    EXPECT_TRUE(fs::is_directory("result.tbl"));
+}
+
+}  // namespace run
+
 }  // namespace
 }  // namespace pitank
