@@ -1,8 +1,9 @@
 #!/bin/bash
 # A private CUPS server for the printer tests: everything lives in one folder,
 # the server listens only on a socket in it, and its one printer "tbl" writes
-# every job as it arrives to DIR/printer.out; DIR/job.info gets the job's
-# document format and options.
+# every job as it arrives to DIR/printer.out (each job rewrites it) and keeps
+# a copy as DIR/jobs/ID; DIR/job.info gets the last job's document format and
+# options.
 #
 #   private_cupsd.sh start DIR         configure (once), start, add "tbl" as default
 #   private_cupsd.sh stop DIR          stop the server and wait until it is gone
@@ -28,7 +29,7 @@ configure() {
     owner=$(id -un)
     group=$(id -gn)
     if [ "$(id -u)" = 0 ]; then owner=lp; group=lp; fi
-    mkdir -p "$dir"/{etc,state,cache,log,run,home} "$dir/spool/tmp"
+    mkdir -p "$dir"/{etc,state,cache,log,run,home,jobs} "$dir/spool/tmp"
     chmod 755 "$dir"
     cat >"$dir/etc/cups-files.conf" <<CONF
 ServerRoot $dir/etc
@@ -66,7 +67,7 @@ CONF
     cat >"$dir/passthru" <<FILTER
 #!/bin/sh
 printf '%s\\n%s\\n' "\$CONTENT_TYPE" "\$5" >'$dir/job.info'
-if [ -n "\$6" ]; then exec cat "\$6"; else exec cat; fi
+if [ -n "\$6" ]; then cat "\$6"; else cat; fi | tee '$dir/jobs/'"\$1"
 FILTER
     chmod 755 "$dir/passthru"
     cat >"$dir/passthru.ppd" <<PPD
@@ -106,7 +107,7 @@ PPD
     chmod 1770 "$dir/spool/tmp"
     : >"$dir/printer.out"
     : >"$dir/job.info"
-    chown "$owner:$group" "$dir/printer.out" "$dir/job.info"
+    chown "$owner:$group" "$dir/printer.out" "$dir/job.info" "$dir/jobs"
     chmod 666 "$dir/printer.out" "$dir/job.info"
 }
 
