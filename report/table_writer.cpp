@@ -70,8 +70,10 @@ constexpr std::string_view file_failed = " Ошибка записи в файл
 constexpr std::string_view printer_not_ready = "      ПРИНТЕР НЕ ГОТОВ !      "_cp;
 constexpr std::string_view printing_failed = " Ошибка печати !  "_cp;
 
-// Writes cells [first, last) of the row, each after its border.
-void write_cells(const ResultRow& row, std::size_t first, std::size_t last)
+constexpr std::string_view line_end = "\r\n";
+
+// The text of cells [first, last) of the row, each after its border.
+std::string row_part(const ResultRow& row, std::size_t first, std::size_t last)
 {
     std::string text;
     for (std::size_t i = first; i < last; ++i) {
@@ -79,7 +81,15 @@ void write_cells(const ResultRow& row, std::size_t first, std::size_t last)
         text += row.cells[i];
     }
     if (last == row.cells.size()) text += row_end;
-    write_text(result_file, text);
+    return text;
+}
+
+// Writes the last piece of a line together with its line end, in one write.
+void write_last_piece(std::string_view text)
+{
+    std::string line(text);
+    line += line_end;
+    write_text(result_file, line);
 }
 
 // Opens "result.tbl" to take a row after its last one; false, with nothing
@@ -119,16 +129,14 @@ void write_table_header()
 {
     for (const HeaderLine& line : table_header) {
         write_text(result_file, line.inputs);
-        write_text(result_file, line.results);
-        write_line(result_file);
+        write_last_piece(line.results);
     }
 }
 
 void write_table_row(const ResultRow& row)
 {
-    write_cells(row, 0, input_cells);
-    write_cells(row, input_cells, row.cells.size());
-    write_line(result_file);
+    write_text(result_file, row_part(row, 0, input_cells));
+    write_last_piece(row_part(row, input_cells, row.cells.size()));
 }
 
 void output_to_file(const ResultRow& row)

@@ -538,7 +538,7 @@ TEST_F(ReportTest, PrinterNotReadyForTheHeaderIsToldAndTheHeaderComesNextTime)
 TEST_F(ReportTest, PrinterFailingOnTheRowOrTheCloseSendsTheHeaderAgain)
 {
     use_printer();
-    constexpr int header_writes = 6 * 3;
+    constexpr int header_writes = 6 * 2;          // each line as two writes
     printer.fail_from_write = header_writes + 1;  // the header goes, the row does not
     output_results();
     EXPECT_TRUE(box_shown(0, printing_failed));
