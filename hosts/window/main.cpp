@@ -1,0 +1,22 @@
+// pitank-window: the program in a window of its own, drawn with the VGA's
+// glyphs and colours.
+#include <cstdio>
+#include <optional>
+
+#include "app/run.h"
+#include "hosts/window/window_host.h"
+
+int main()
+{
+    std::optional<pitank::WindowHost> host;
+    try {
+        host.emplace();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pitank-window: %s\n", e.what());
+        return 1;
+    }
+    const pitank::ProgramStop stop = pitank::run_program(*host);
+    host.reset();  // the window closes before the message appears
+    pitank::print_stop_message(stop);
+    return stop.status;
+}
