@@ -157,7 +157,7 @@ void close(TextFile& f)
         code = io_file_not_open;
     } else if (f.device) {
         code = printer().close();
-    } else if (mode == FileMode::output) {
+    } else if (mode == FileMode::output && pending_code == 0) {
         code = write_all(f.fd.get(), f.pending_bytes);
         f.pending_bytes.clear();
     }

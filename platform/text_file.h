@@ -39,11 +39,12 @@ void reset(TextFile& f);
 void rewrite(TextFile& f);
 // Opens an existing file for writing after its last byte.
 void append(TextFile& f);
-// Sends what was written and closes the file.
+// Sends what was written and closes the file; while a code is pending it
+// only lets the file go.
 void close(TextFile& f);
 // Closes the file without sending what was written, and puts it back as it
 // was before it was opened for writing: removed when this open created it,
-// else cut back to its old length.
+// else cut back to its old length. The printer is only closed.
 void abandon(TextFile& f);
 // The length in bytes of the open file.
 std::int64_t file_length(const TextFile& f);
