@@ -7,7 +7,9 @@
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 dir=$(mktemp -d "${TMPDIR:-/tmp}/pitank-cups.XXXXXX")
+child=
 cleanup() {
+    [ -n "$child" ] && kill "$child" 2>/dev/null
     "$here/private_cupsd.sh" stop "$dir" || true
     rm -rf "$dir"
 }
@@ -18,4 +20,10 @@ mkdir -p "$dir/client"
 export PITANK_TEST_CUPSD=$here/private_cupsd.sh
 export CUPS_SERVER=$dir/run/cups.sock PITANK_TEST_CUPS_DIR=$dir HOME=$dir/home CUPS_SERVERROOT=$dir/client
 unset PRINTER LPDEST
-"$@"
+# In the background, so that a signal stops the command and the server at once.
+"$@" <&0 &
+child=$!
+status=0
+wait "$child" || status=$?
+child=
+exit "$status"
