@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Runs the real pitank-batch with key codes on standard input and checks what
+scripts rely on: the screen dump at the end of input (status 3), the tones on
+standard error, the silent normal end and the table file of a whole design
+session.
+
+    batch_test.py PATH/TO/pitank-batch [TestClass ...]
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+EXE = None
+
+
+class Run:
+    """One run of pitank-batch in a fresh temporary folder."""
+
+    def __init__(self, test: unittest.TestCase, keys: bytes):
+        self.folder = tempfile.TemporaryDirectory(prefix="pitank-batch-")
+        test.addCleanup(self.folder.cleanup)
+        p = subprocess.run([EXE], input=keys, capture_output=True, cwd=self.folder.name, timeout=20)
+        self.status = p.returncode
+        self.stdout = p.stdout
+        self.stderr = p.stderr.decode("utf-8", "replace")
+
+    def file(self, name: str) -> bytes:
+        path = os.path.join(self.folder.name, name)
+        if not os.path.exists(path):
+            return None
+        with open(path, "rb") as f:
+            return f.read()
+
+    def tones(self):
+        return [l for l in self.stderr.splitlines() if l.startswith("tone")]
+
+
+class Dump:
+    """A screen dump checked against its format and split into its parts."""
+
+    def __init__(self, test: unittest.TestCase, out: bytes):
+        text = out.decode("utf-8")
+        lines = text.split("\n")
+        test.assertEqual(len(lines), 53, "52 lines, each ended by a newline")
+        test.assertEqual(lines[-1], "")
+        self.rows = lines[:25]
+        for i, row in enumerate(self.rows):
+            test.assertEqual(len(row), 80, f"screen line {i + 1}")
+        test.assertEqual(lines[25], "", "line 26 is empty")
+        self.attrs = []
+        for i, line in enumerate(lines[26:51]):
+            test.assertRegex(line, r"^[0-9A-F]{160}$", f"attribute line {i + 1}")
+            self.attrs.append([int(line[j:j + 2], 16) for j in range(0, 160, 2)])
+        m = re.fullmatch(r"cursor (\d+) (\d+)", lines[51])
+        test.assertIsNotNone(m, f"line 52 is {lines[51]!r}")
+        self.cursor = (int(m.group(1)), int(m.group(2)))
+
+    def attr(self, x, y):
+        return self.attrs[y - 1][x - 1]
+
+    def text(self, x, y, n):
+        return self.rows[y - 1][x - 1:x - 1 + n]
+
+
+def pad(text, width=80):
+    return text + " " * (width - len(text))
+
+
+def box_row(left, inside, right):
+    return pad(" " * 21 + left + pad(inside, 30) + right)
+
+
+HELP = (' Выбор  : "↑","↓",    Отметить : "Пробел", '
+        '    Расчет :"Enter",  Выход : "Esc"')
+
+
+def dialog_rows():
+    """The settings dialog before its first key; row 3 is the program's own banner."""
+    rows = [" " * 80] * 25
+    rows[0] = pad("               Расчет П-контура лампового УМ КВ передатчика ")
+    rows[5] = pad(HELP)
+    rows[7] = box_row("┌", "─" * 30, "┐")
+    rows[8] = box_row("│", "       ВЫВОД РЕЗУЛЬТАТА       ", "│")
+    rows[9] = box_row("│", '  [■] - В файл "RESULT.TBL"', "│")
+    rows[10] = box_row("│", "  [ ] - На принтер", "│")
+    rows[11] = box_row("╞", "═" * 30, "╡")
+    rows[12] = box_row("│", "           МОНИТОР            ", "│")
+    rows[13] = box_row("│", "  [■] - Цветной", "│")
+    rows[14] = box_row("│", "  [ ] - Монохромный", "│")
+    rows[15] = box_row("└", "─" * 30, "┘")
+    return rows
+
+
+def dialog_attr(x, y):
+    if y == 6:
+        return 0x70
+    if y in (9, 13) and 23 <= x <= 52:
+        return 0x70
+    if 8 <= y <= 16 and 22 <= x <= 53:
+        return 0x0F
+    return 0x07
+
+
+TONE_LINE = re.compile(r"tone \d+ \d+")
+
+
+class BatchCase(unittest.TestCase):
+    def expect_tone_lines_well_formed(self, run):
+        for line in run.stderr.splitlines():
+            if line.startswith("tone"):
+                self.assertRegex(line, TONE_LINE)
+
+    def expect_dialog(self, dump, rows):
+        self.assertEqual(len(HELP), 78)
+        banner = dump.rows[2]
+        self.assertTrue(banner.strip(), "the credits banner on row 3")
+        self.assertNotEqual(banner[0], " ", "the banner starts at column 1")
+        rows = list(rows)
+        rows[2] = banner
+        for y in range(1, 26):
+            self.assertEqual(dump.rows[y - 1], rows[y - 1], f"row {y}")
+            for x in range(1, 81):
+                self.assertEqual(dump.attr(x, y), dialog_attr(x, y), f"attribute at {x},{y}")
+
+
+class EmptyInput(BatchCase):
+    def test_dumps_the_settings_dialog(self):
+        run = Run(self, b"")
+        self.assertEqual(run.status, 3)
+        dump = Dump(self, run.stdout)
+        self.expect_dialog(dump, dialog_rows())
+        self.assertEqual(dump.cursor, (26, 10))
+        self.assertEqual(run.tones(), [])
+
+
+class DownAndSpace(BatchCase):
+    def test_tones_and_the_moved_mark(self):
+        run = Run(self, b"\0P ")
+        self.assertEqual(run.status, 3)
+        self.assertEqual(run.tones(), ["tone 1000 1", "tone 1000 30"])
+        self.expect_tone_lines_well_formed(run)
+        dump = Dump(self, run.stdout)
+        rows = dialog_rows()
+        rows[9] = rows[9][:24] + "[ ]" + rows[9][27:]
+        rows[10] = rows[10][:24] + "[■]" + rows[10][27:]
+        self.expect_dialog(dump, rows)
+        self.assertEqual(dump.cursor, (26, 11))
+
+    def test_up_wraps_to_the_monochrome_option(self):
+        run = Run(self, b"\0H")
+        self.assertEqual(run.status, 3)
+        self.assertEqual(run.tones(), ["tone 1000 1"])
+        self.assertEqual(Dump(self, run.stdout).cursor, (26, 15))
+
+
+class Esc(BatchCase):
+    def test_ends_with_status_0_and_no_output(self):
+        for keys in (b"\x1b", b"\0P \x1b"):
+            run = Run(self, keys)
+            self.assertEqual(run.status, 0, keys)
+            self.assertEqual(run.stdout, b"", keys)
+            self.assertEqual(os.listdir(run.folder.name), [], "no file written")
+
+
+class TypicalRoad(BatchCase):
+    KEYS = b"\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r"
+
+    def test_appends_a_row_to_a_new_table_file(self):
+        run = Run(self, self.KEYS)
+        self.assertEqual(run.status, 3, "the menu waits for the next choice")
+        table = run.file("result.tbl")
+        self.assertIsNotNone(table, "result.tbl in the working folder")
+        lines = table.split(b"\r\n")
+        self.assertEqual(lines[-1], b"", "the file ends with CR LF")
+        self.assertEqual(len(lines) - 1, 7, "six header lines and one row")
+        self.assertEqual(len(table), 7 * 155)
+        for i, line in enumerate(lines[:-1]):
+            self.assertEqual(len(line), 153, f"line {i + 1}")
+            self.assertNotIn(b"\n", line)
+            self.assertNotIn(b"\r", line)
+        self.assertEqual(run.tones()[-3:], ["tone 500 50", "tone 1000 50", "tone 2000 50"])
+        self.expect_tone_lines_well_formed(run)
+        dump = Dump(self, run.stdout)
+        self.assertGreaterEqual(dump.cursor[1], 26, "the menu hides the cursor")
+
+    def test_ending_inside_a_number_entry_dumps_the_screen(self):
+        run = Run(self, b"\r20")
+        self.assertEqual(run.status, 3)
+        dump = Dump(self, run.stdout)
+        self.assertIn("20", "".join(dump.rows[1:9]))
+        self.assertIsNone(run.file("result.tbl"))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    EXE = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
