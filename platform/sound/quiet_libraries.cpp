@@ -1,7 +1,8 @@
 #include "platform/sound/quiet_libraries.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
+
+#include "platform/sound/sdl_audio.h"
 
 namespace pitank {
 
@@ -24,11 +25,11 @@ AlsaSetErrorPrinter alsa_setter(void* alsa)
 
 }  // namespace
 
-QuietLibraries::QuietLibraries()
+QuietLibraries::QuietLibraries(const SdlAudio& sdl)
 {
-    SDL_LogSetOutputFunction(drop_sdl_message, nullptr);
-    // SDL loads the same library by the same name, so it shares the printer
-    // set here; holding the library keeps that setting alive.
+    sdl.log_set_output_function(drop_sdl_message, nullptr);
+    // The ALSA that SDL uses, found by the same name: the printer set here is
+    // the one it prints through. Holding it keeps that setting alive.
     alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
     if (auto set = alsa_setter(alsa_)) set(drop_alsa_message);
 }

@@ -4,11 +4,13 @@
 
 namespace pitank {
 
+struct SdlAudio;
+
 class QuietLibraries {
 public:
     // From now on SDL's log goes nowhere, and so do ALSA's error lines while
-    // this object lives (ALSA is loaded here only to set its error printer).
-    QuietLibraries();
+    // this object lives.
+    explicit QuietLibraries(const SdlAudio& sdl);
     ~QuietLibraries();
     QuietLibraries(const QuietLibraries&) = delete;
     QuietLibraries& operator=(const QuietLibraries&) = delete;

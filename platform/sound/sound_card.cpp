@@ -1,6 +1,5 @@
 #include "platform/sound/sound_card.h"
 
-#include <SDL.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -14,6 +13,7 @@
 
 #include "platform/sound/lead_estimator.h"
 #include "platform/sound/quiet_libraries.h"
+#include "platform/sound/sdl_audio.h"
 #include "platform/sound/tone_renderer.h"
 
 namespace pitank {
@@ -66,8 +66,9 @@ struct SoundCard::Device {
     void stop();
 
     void run();
-    SDL_AudioDeviceID open_device();
-    void close_device(SDL_AudioDeviceID id);
+    void serve(const SdlAudio& sdl);
+    SDL_AudioDeviceID open_device(const SdlAudio& sdl);
+    static void close_device(const SdlAudio& sdl, SDL_AudioDeviceID id);
     static void feed(void* self, Uint8* stream, int bytes);
 
     std::mutex mutex;
@@ -108,11 +109,25 @@ void SoundCard::Device::stop()
     if (worker.joinable()) worker.join();
 }
 
-// The card's own thread: opens the device when it is wanted, closes it when
-// it has been idle for a while, and otherwise sleeps.
+// The card's own thread.
 void SoundCard::Device::run()
 {
-    QuietLibraries quiet;
+    if (const SdlAudio* sdl = sdl_audio()) {
+        serve(*sdl);
+        // SDL keeps per-thread data (its error text) for threads it did not start.
+        sdl->tls_cleanup();
+        return;
+    }
+    std::lock_guard lock(mutex);
+    state = State::failed;
+    changed.notify_all();
+}
+
+// Opens the device when it is wanted, closes it when it has been idle for a
+// while, and otherwise sleeps.
+void SoundCard::Device::serve(const SdlAudio& sdl)
+{
+    QuietLibraries quiet(sdl);
     SDL_AudioDeviceID id = 0;
     std::unique_lock lock(mutex);
     while (!quitting) {
@@ -120,7 +135,7 @@ void SoundCard::Device::run()
         if (state == State::closed && wanted) {
             state = State::opening;
             lock.unlock();
-            id = open_device();
+            id = open_device(sdl);
             lock.lock();
             if (id != 0) {
                 changed.wait_for(lock, settle_time, [this] { return quitting; });
@@ -132,7 +147,7 @@ void SoundCard::Device::run()
             state = State::closing;
             wanted = false;
             lock.unlock();
-            close_device(std::exchange(id, 0));
+            close_device(sdl, std::exchange(id, 0));
             lock.lock();
             renderer.clear();
             state = State::closed;
@@ -146,17 +161,17 @@ void SoundCard::Device::run()
         }
     }
     lock.unlock();
-    if (id != 0) close_device(id);
+    if (id != 0) close_device(sdl, id);
 }
 
-SDL_AudioDeviceID SoundCard::Device::open_device()
+SDL_AudioDeviceID SoundCard::Device::open_device(const SdlAudio& sdl)
 {
     // SDL would otherwise catch SIGINT and SIGTERM, and put back the default
     // actions when the device closes, over the host's own handlers.
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "pitank");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "speaker");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    sdl.set_hint_with_priority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    sdl.set_hint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "pitank");
+    sdl.set_hint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "speaker");
+    if (sdl.init_subsystem(SDL_INIT_AUDIO) != 0) return 0;
 
     SDL_AudioSpec wanted_spec{};
     wanted_spec.freq = sample_rate;
@@ -166,23 +181,23 @@ SDL_AudioDeviceID SoundCard::Device::open_device()
     wanted_spec.callback = feed;
     wanted_spec.userdata = this;
     SDL_AudioSpec obtained{};
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted_spec, &obtained, 0);
+    const SDL_AudioDeviceID id = sdl.open_audio_device(nullptr, 0, &wanted_spec, &obtained, 0);
     if (id == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl.quit_subsystem(SDL_INIT_AUDIO);
         return 0;
     }
     {
         std::lock_guard lock(mutex);
         lead.reset();
     }
-    SDL_PauseAudioDevice(id, 0);
+    sdl.pause_audio_device(id, 0);
     return id;
 }
 
-void SoundCard::Device::close_device(SDL_AudioDeviceID id)
+void SoundCard::Device::close_device(const SdlAudio& sdl, SDL_AudioDeviceID id)
 {
-    SDL_CloseAudioDevice(id);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl.close_audio_device(id);
+    sdl.quit_subsystem(SDL_INIT_AUDIO);
 }
 
 // SDL's audio callback, on SDL's audio thread.

@@ -29,6 +29,9 @@ struct Played {
     int status = -1;
     std::vector<double> waits;  // ms each wait took
     std::vector<long> switches;
+    std::vector<int> sdl_loaded;
+    std::vector<int> listeners;
+    std::vector<int> defaults;
     double destroy_ms = -1;
     std::string errors;          // what the child wrote on standard error
     std::vector<float> samples;  // what the disk driver wrote
@@ -103,6 +106,9 @@ protected:
             if (word == "wait") played.waits.push_back(value);
             if (word == "switches") played.switches.push_back(static_cast<long>(value));
             if (word == "destroy") played.destroy_ms = value;
+            if (word == "sdl") played.sdl_loaded.push_back(static_cast<int>(value));
+            if (word == "listeners") played.listeners.push_back(static_cast<int>(value));
+            if (word == "defaults") played.defaults.push_back(static_cast<int>(value));
         }
         played.errors = read_text(err);
         if (sound.contains("SDL_DISKAUDIOFILE"))
@@ -251,6 +257,26 @@ TEST_F(SoundCardTest, WithoutASoundDeviceTonesTakeTheSameTimeInSilenceAndSayNoth
         }
         EXPECT_NEAR(total(played.waits) - played.waits[0], 500, 5);
     }
+}
+
+TEST_F(SoundCardTest, SdlIsLoadedOnlyOnceTheDeviceIsWanted)
+{
+    // SDL brings some fifty libraries: a program that starts, or never
+    // sounds, must not pay for them.
+    const auto played = play({"loaded", "tone=1000:1", "loaded"}, {{"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_EQ(played.status, 0);
+    EXPECT_EQ(played.sdl_loaded, (std::vector<int>{0, 1}));
+}
+
+TEST_F(SoundCardTest, SignalsStayWithTheProgram)
+{
+    // A terminal host must get SIGINT, SIGTERM and SIGWINCH on its own thread,
+    // and Ctrl-C must keep its action: SDL would otherwise catch SIGINT and
+    // SIGTERM for an event queue nobody reads.
+    const auto played = play_to_file({"tone=1000:50", "signals"});
+    ASSERT_EQ(played.status, 0);
+    EXPECT_EQ(played.listeners, std::vector<int>{0});
+    EXPECT_EQ(played.defaults, std::vector<int>{2});
 }
 
 TEST_F(SoundCardTest, ClosingInTheMiddleOfAToneDoesNotWait)

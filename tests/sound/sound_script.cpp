@@ -7,7 +7,14 @@
 //   tone=HZ:MS    on, wait, off, as the program's tone does
 //   sleep=MS      sleeps without the card
 //   idle=MS       sleeps, reported as "switches <context switches of all threads>"
+//   loaded        reported as "sdl 1" when SDL is loaded into the process, else "sdl 0"
+//   signals       reported as "listeners <threads besides this one that would
+//                 take SIGINT, SIGTERM, SIGHUP or SIGWINCH>" and as
+//                 "defaults <how many of SIGINT and SIGTERM have their default action>"
 // At the end the card is destroyed, reported as "destroy <elapsed ms>".
+#include <signal.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -51,6 +58,42 @@ long context_switches()
     return total;
 }
 
+bool default_action(int signal)
+{
+    struct sigaction action {};
+    sigaction(signal, nullptr, &action);
+    return action.sa_handler == SIG_DFL;
+}
+
+// Threads other than the calling one that leave any of the host's signals unblocked.
+int signal_listeners()
+{
+    constexpr unsigned long host_signals =
+        1ul << (SIGINT - 1) | 1ul << (SIGTERM - 1) | 1ul << (SIGHUP - 1) | 1ul << (SIGWINCH - 1);
+    int listeners = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == std::to_string(gettid())) continue;
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (!line.starts_with("SigBlk:")) continue;
+            const unsigned long blocked = std::stoul(line.substr(7), nullptr, 16);
+            if ((blocked & host_signals) != host_signals) ++listeners;
+        }
+    }
+    return listeners;
+}
+
+bool sdl_loaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        if (line.find("libSDL2") != std::string::npos) return true;
+    }
+    return false;
+}
+
 void timed_wait(pitank::SoundCard& card, std::uint32_t ms)
 {
     const auto start = Clock::now();
@@ -87,6 +130,11 @@ int main(int argc, char** argv)
             const long before = context_switches();
             std::this_thread::sleep_for(std::chrono::milliseconds(number(value)));
             std::printf("switches %ld\n", context_switches() - before);
+        } else if (name == "signals") {
+            std::printf("listeners %d\n", signal_listeners());
+            std::printf("defaults %d\n", default_action(SIGINT) + default_action(SIGTERM));
+        } else if (name == "loaded") {
+            std::printf("sdl %d\n", sdl_loaded() ? 1 : 0);
         } else {
             std::fprintf(stderr, "unknown step %s\n", argv[i]);
             return 2;
