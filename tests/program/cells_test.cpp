@@ -1,5 +1,7 @@
 // The screen primitives on the cells: boxes, painting with its clamping, the
 // shadow, fills, frames, the hidden cursor and the save and restore.
+#include "screen/cells.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "app/run.h"
 #include "platform/console.h"
 #include "platform/video.h"
-#include "screen/cells.h"
 #include "tests/support/screen_text.h"
 
 namespace pitank::test {
@@ -32,12 +33,18 @@ protected:
     {
         return char_at(x, y) == old_char(x, y) && attr_at(x, y) == old_attr(x, y);
     }
-    static std::pair<int, int> cursor() { return {video().cursor_column + 1, video().cursor_row + 1}; }
+    static std::pair<int, int> cursor()
+    {
+        return {video().cursor_column + 1, video().cursor_row + 1};
+    }
 
     static inline std::array<std::uint8_t, screen_bytes> before{};
 };
 
-bool inside(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+bool inside(int x, int y, int x1, int y1, int x2, int y2)
+{
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}
 
 TEST_F(Cells, PaintAttrClampsToTheWholeScreenAndLeavesCharacters)
 {
@@ -114,7 +121,8 @@ TEST_F(Cells, ShadowBoxCastsItsShadowRightAndBelow)
             }
         }
     const ConsoleWindow& w = console_window();
-    EXPECT_EQ((std::array<int, 4>{w.left, w.top, w.right, w.bottom}), (std::array<int, 4>{4, 18, 74, 21}));
+    EXPECT_EQ((std::array<int, 4>{w.left, w.top, w.right, w.bottom}),
+              (std::array<int, 4>{4, 18, 74, 21}));
     EXPECT_EQ(cursor(), std::make_pair(5, 19));
     EXPECT_EQ(text_attr, 0x4E);
 }

@@ -1,15 +1,16 @@
 // The console: window, cursor, output with wrap and scroll, the control
 // codes, keys and line entry.
+#include "platform/console.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/run.h"
-#include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/video.h"
-#include "tests/support/scripted_host.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 
 namespace pitank::test {
 namespace {
@@ -34,7 +35,10 @@ protected:
         }
     }
     // The cursor on the screen, from 1.
-    static std::pair<int, int> cursor() { return {video().cursor_column + 1, video().cursor_row + 1}; }
+    static std::pair<int, int> cursor()
+    {
+        return {video().cursor_column + 1, video().cursor_row + 1};
+    }
 
     ScriptedHost host;
 };
@@ -68,7 +72,7 @@ TEST_F(Console, SetWindowRefusesRectanglesOffTheScreenOrSwapped)
     goto_xy(3, 2);
     const struct {
         std::int16_t x1, y1, x2, y2;
-    } refused[] = {{0, 5, 30, 8},  {10, 0, 30, 8}, {10, 5, 81, 8},  {10, 5, 30, 26},
+    } refused[] = {{0, 5, 30, 8},  {10, 0, 30, 8}, {10, 5, 81, 8},   {10, 5, 30, 26},
                    {31, 5, 30, 8}, {10, 9, 30, 8}, {-1, -1, 80, 25}, {81, 1, 81, 1}};
     for (const auto& r : refused) {
         set_window(r.x1, r.y1, r.x2, r.y2);
@@ -147,7 +151,7 @@ TEST_F(Console, WrapAndLineFeedScrollOnlyTheWindow)
 TEST_F(Console, ControlCodesMoveTheCursorAndTheRestAreCharacters)
 {
     set_window(1, 1, 80, 25);
-    write_text("ab\x08" "c");  // 8 steps back one column
+    write_text("ab\bc");  // 8 steps back one column
     EXPECT_EQ(screen_text(1, 1, 3), "ac ");
     write_char(13);
     EXPECT_EQ(cursor(), std::make_pair(1, 1));
@@ -223,7 +227,7 @@ TEST_F(LineEntry, BackspaceOnAnEmptyLineDoesNothing)
 TEST_F(LineEntry, EscRemovesTheWholeLine)
 {
     set_window(10, 5, 40, 7);
-    EXPECT_EQ(type_line("abc\x1b" "d\r"), "d");
+    EXPECT_EQ(type_line("abc\033d\r"), "d");
     EXPECT_EQ(screen_text(10, 5, 4), "d   ");
 }
 
@@ -238,7 +242,7 @@ TEST_F(LineEntry, AnExtendedKeyIsIgnoredWholeWithItsSecondCode)
 TEST_F(LineEntry, OtherControlKeysAreIgnored)
 {
     set_window(10, 5, 40, 7);
-    EXPECT_EQ(type_line("4\t\x01\x7" "5\r"), "45");
+    EXPECT_EQ(type_line("4\t\001\0075\r"), "45");
     EXPECT_TRUE(host.tones.empty());
 }
 

@@ -1,5 +1,7 @@
 // The main screen: the shaded background, the framed circuit box and its
 // drawing, painted alone and as start-up paints it.
+#include "app/main_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,13 +9,12 @@
 
 #include "app/colour_schemes.h"
 #include "app/globals.h"
-#include "app/main_screen.h"
 #include "app/run.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/video.h"
-#include "tests/support/scripted_host.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 
 namespace pitank::test {
 namespace {
@@ -26,7 +27,8 @@ std::array<std::string, 10> drawing_rows()
         std::string(51, ' '),
         std::string(21, ' ') + std::string("LЇ"_cp) + std::string(23, ' ') + "\xFD\xFF\xFE  ",
         std::string("            Cp                                 │   "_cp),
-        std::string(" К аноду  "_cp) + "\x1B" + std::string("───Ў───№────ЄєЄєЄєЄєЄєЄє────№───────√"_cp),
+        std::string(" К аноду  "_cp) + "\x1B" +
+            std::string("───Ў───№────ЄєЄєЄєЄєЄєЄє────№───────√"_cp),
         std::string("  лампы           │                    │           "_cp),
         row18,
         std::string("                 ∙·∙ CЇ               ∙·∙ Cї       "_cp),
@@ -45,21 +47,59 @@ struct Symbol {
     std::uint8_t code;
 };
 constexpr Symbol symbols[] = {
-    {11, 16, 0x1B},                                  // the anode's arrow
-    {13, 15, 'C'},  {14, 15, 'p'},  {15, 16, 0xF6},  // the coupling capacitor Cp
-    {19, 16, 0xFC}, {40, 16, 0xFC},                  // the junctions
-    {22, 14, 'L'},  {23, 14, 0xF4},                  // L1
-    {24, 16, 0xF2}, {25, 16, 0xF3}, {34, 16, 0xF2}, {35, 16, 0xF3},  // six turns
-    {48, 16, 0xFB}, {48, 15, 0xB3},                  // the corner up to the aerial
-    {47, 14, 0xFD}, {48, 14, 0xFF}, {49, 14, 0xFE},  // the aerial
-    {19, 17, 0xB3}, {19, 18, 0xB3}, {19, 20, 0xB3}, {19, 21, 0xB3},
-    {40, 17, 0xB3}, {40, 18, 0xB3}, {40, 20, 0xB3}, {40, 21, 0xB3},
-    {18, 19, 0xF9}, {19, 19, 0xFA}, {20, 19, 0xF9}, {22, 19, 'C'}, {23, 19, 0xF4},  // C1
-    {39, 19, 0xF9}, {40, 19, 0xFA}, {41, 19, 0xF9}, {43, 19, 'C'}, {44, 19, 0xF5},  // C2
-    {18, 22, 0xF7}, {19, 22, 0xF8}, {20, 22, 0xF7}, {39, 22, 0xF7}, {40, 22, 0xF8}, {41, 22, 0xF7},
+    // The anode's arrow, the coupling capacitor Cp and the two junctions.
+    {11, 16, 0x1B},
+    {13, 15, 'C'},
+    {14, 15, 'p'},
+    {15, 16, 0xF6},
+    {19, 16, 0xFC},
+    {40, 16, 0xFC},
+    // L1: its label and the first and last of its six turns.
+    {22, 14, 'L'},
+    {23, 14, 0xF4},
+    {24, 16, 0xF2},
+    {25, 16, 0xF3},
+    {34, 16, 0xF2},
+    {35, 16, 0xF3},
+    // The corner up to the aerial, and the aerial.
+    {48, 16, 0xFB},
+    {48, 15, 0xB3},
+    {47, 14, 0xFD},
+    {48, 14, 0xFF},
+    {49, 14, 0xFE},
+    // The lines down from the junctions.
+    {19, 17, 0xB3},
+    {19, 18, 0xB3},
+    {19, 20, 0xB3},
+    {19, 21, 0xB3},
+    {40, 17, 0xB3},
+    {40, 18, 0xB3},
+    {40, 20, 0xB3},
+    {40, 21, 0xB3},
+    // C1 and C2 with their labels.
+    {18, 19, 0xF9},
+    {19, 19, 0xFA},
+    {20, 19, 0xF9},
+    {22, 19, 'C'},
+    {23, 19, 0xF4},
+    {39, 19, 0xF9},
+    {40, 19, 0xFA},
+    {41, 19, 0xF9},
+    {43, 19, 'C'},
+    {44, 19, 0xF5},
+    // The earths.
+    {18, 22, 0xF7},
+    {19, 22, 0xF8},
+    {20, 22, 0xF7},
+    {39, 22, 0xF7},
+    {40, 22, 0xF8},
+    {41, 22, 0xF7},
 };
 
-bool in_box(int x, int y) { return x >= 2 && x <= 79 && y >= 12 && y <= 24; }
+bool in_box(int x, int y)
+{
+    return x >= 2 && x <= 79 && y >= 12 && y <= 24;
+}
 
 // The box's frame and interior, and the drawing in circuit_attr.
 void expect_circuit_box()
@@ -76,10 +116,12 @@ void expect_circuit_box()
     EXPECT_TRUE(all_attr(79, 13, 79, 23, 0x7F));
     EXPECT_TRUE(all_attr(3, 13, 78, 23, 0x70));
     const auto rows = drawing_rows();
-    for (int y = 13; y <= 22; ++y) EXPECT_EQ(utf8(screen_text(3, y, 76)), utf8(rows[y - 13])) << "row " << y;
+    for (int y = 13; y <= 22; ++y)
+        EXPECT_EQ(utf8(screen_text(3, y, 76)), utf8(rows[y - 13])) << "row " << y;
     EXPECT_EQ(screen_text(3, 23, 76), std::string(76, ' '));
     for (const Symbol& s : symbols)
-        EXPECT_EQ(char_at(s.column + 2, s.row), s.code) << "window column " << s.column << ", row " << s.row;
+        EXPECT_EQ(char_at(s.column + 2, s.row), s.code)
+            << "window column " << s.column << ", row " << s.row;
 }
 
 TEST(MainScreen, PaintsTheBackgroundAndTheCircuitBox)
@@ -98,14 +140,18 @@ TEST(MainScreen, PaintsTheBackgroundAndTheCircuitBox)
     expect_circuit_box();
     // Left on the circuit window, below the drawing, nothing scrolled.
     const ConsoleWindow& w = console_window();
-    EXPECT_EQ((std::array<int, 4>{w.left, w.top, w.right, w.bottom}), (std::array<int, 4>{2, 12, 77, 22}));
+    EXPECT_EQ((std::array<int, 4>{w.left, w.top, w.right, w.bottom}),
+              (std::array<int, 4>{2, 12, 77, 22}));
     EXPECT_EQ(text_attr, 0x70);
     EXPECT_EQ(video().cursor_column + 1, 3);
     EXPECT_EQ(video().cursor_row + 1, 23);
 }
 
 // The cells start-up leaves outside the input panel, its shadow and the box.
-bool background(int x, int y) { return !in_box(x, y) && !(x >= 3 && x <= 79 && y >= 2 && y <= 10); }
+bool background(int x, int y)
+{
+    return !in_box(x, y) && !(x >= 3 && x <= 79 && y >= 2 && y <= 10);
+}
 
 TEST(MainScreen, StartUpSetsTheModeLoadsTheFontAndPaintsTheScreen)
 {

@@ -1,4 +1,6 @@
 // Markup lines written straight into the cells, and centred captions.
+#include "screen/markup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "platform/cp866.h"
 #include "platform/video.h"
 #include "screen/cells.h"
-#include "screen/markup.h"
 #include "tests/support/screen_text.h"
 
 namespace pitank::test {
@@ -27,12 +28,16 @@ protected:
             video().cells[i + 1] = 0x77;
         }
     }
-    static std::pair<int, int> cursor() { return {video().cursor_column + 1, video().cursor_row + 1}; }
+    static std::pair<int, int> cursor()
+    {
+        return {video().cursor_column + 1, video().cursor_row + 1};
+    }
     // The number of cells the writer touched.
     static int written()
     {
         int n = 0;
-        for (int i = 0; i < screen_bytes; i += 2) n += video().cells[i] != '.' || video().cells[i + 1] != 0x77;
+        for (int i = 0; i < screen_bytes; i += 2)
+            n += video().cells[i] != '.' || video().cells[i + 1] != 0x77;
         return n;
     }
 };
@@ -218,7 +223,8 @@ TEST_F(Centred, HalvesRoundToTheEvenColumn)
         goto_xy(7, 5);
         text_attr = 0x1E;
         write_centred(std::string(static_cast<std::size_t>(c.n), 'x'));
-        EXPECT_EQ(screen_text(c.first_column - 1, 5, c.n + 2), "." + std::string(c.n, 'x') + ".") << c.n;
+        EXPECT_EQ(screen_text(c.first_column - 1, 5, c.n + 2), "." + std::string(c.n, 'x') + ".")
+            << c.n;
         EXPECT_EQ(attr_at(c.first_column, 5), 0x1E) << c.n;
     }
 }

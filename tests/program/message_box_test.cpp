@@ -1,5 +1,7 @@
 // The message box: its geometry, the warble before the key, and the screen
 // put back exactly; and tone.
+#include "screen/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +12,9 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/video.h"
-#include "screen/message_box.h"
 #include "screen/tone.h"
-#include "tests/support/scripted_host.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 
 namespace pitank::test {
 namespace {
@@ -88,13 +89,15 @@ protected:
         EXPECT_EQ(shown_text(x, 10, l + 1), "\xC9" + std::string(n, '\xCD') + "\xBB");
         EXPECT_EQ(shown_text(x, 11, l + 1), "\xBA" + std::string(n, ' ') + "\xBA");
         EXPECT_EQ(shown_text(x, 12, l + 1), "\xBA" + std::string(text.substr(0, n)) + "\xBA");
-        EXPECT_EQ(shown_text(x, 13, l + 1), "\xBA" + std::string(text.substr(n)) + std::string(n - 1, ' ') + "\xBA");
+        EXPECT_EQ(shown_text(x, 13, l + 1),
+                  "\xBA" + std::string(text.substr(n)) + std::string(n - 1, ' ') + "\xBA");
         EXPECT_EQ(shown_text(x, 14, l + 1), "\xC8" + std::string(n, '\xCD') + "\xBC");
         EXPECT_FALSE(cursor_visible(host.shown));
     }
     void expect_screen_restored() const
     {
-        for (int i = 0; i < screen_bytes; ++i) ASSERT_EQ(video().cells[i], before.cells[i]) << "byte " << i;
+        for (int i = 0; i < screen_bytes; ++i)
+            ASSERT_EQ(video().cells[i], before.cells[i]) << "byte " << i;
     }
 
     SnapshotHost host{"k"};
@@ -115,8 +118,11 @@ TEST_F(MessageBox, TheRatioMessage)
     EXPECT_TRUE(host.script_done());
     expect_screen_restored();
     const ConsoleWindow& w = console_window();
-    EXPECT_EQ((std::array<int, 4>{w.left, w.top, w.right, w.bottom}), (std::array<int, 4>{11, 9, 70, 15}));
+    EXPECT_EQ((std::array<int, 4>{w.left, w.top, w.right, w.bottom}),
+              (std::array<int, 4>{11, 9, 70, 15}));
     EXPECT_EQ(text_attr, 0xCE);
+    EXPECT_EQ(video().cursor_column + 1, 12);
+    EXPECT_EQ(video().cursor_row + 1, 10);
 }
 
 TEST_F(MessageBox, ThePrinterMessage)

@@ -1,14 +1,16 @@
 // Numbers as the program reads and writes them: the syntax of a typed value,
 // the run that read_real takes, format_real and round half to even.
+#include "platform/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "app/run.h"
 #include "platform/console.h"
-#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "tests/support/scripted_host.h"
 
@@ -39,9 +41,9 @@ struct SyntaxCase {
 TEST(ReadReal, AcceptsTheNumberSyntax)
 {
     const SyntaxCase cases[] = {
-        {"2000", 2000}, {"-3", -3},          {"+1.5", 1.5},       {"2e3", 2000},
-        {"1E-2", 0.01}, {"00012", 12},       {"0.5", 0.5},        {"-0.25e+1", -2.5},
-        {"14.2", 14.2}, {"1e308", 1e308},    {"1e-400", 0},       {"7E0", 7},
+        {"2000", 2000}, {"-3", -3},       {"+1.5", 1.5}, {"2e3", 2000},
+        {"1E-2", 0.01}, {"00012", 12},    {"0.5", 0.5},  {"-0.25e+1", -2.5},
+        {"14.2", 14.2}, {"1e308", 1e308}, {"1e-400", 0}, {"7E0", 7},
     };
     for (const SyntaxCase& c : cases) {
         Typing t(std::string(c.typed) + "\r");
@@ -54,8 +56,8 @@ TEST(ReadReal, AcceptsTheNumberSyntax)
 
 TEST(ReadReal, AnythingElseIsNoNumberWithCode106)
 {
-    const char* cases[] = {"5.",   ".5",   "12,5", "inf", "nan", "0x10", "1e999",
-                           "2000V", "-",   "1e",   "1.e5", "+-1", "1e+",  "--2",
+    const char* cases[] = {"5.",    ".5",       "12,5",  "inf",       "nan",   "0x10", "1e999",
+                           "2000V", "-",        "1e",    "1.e5",      "+-1",   "1e+",  "--2",
                            "1.5.2", "infinity", "1e5.0", "99999e304", "-1e309"};
     for (const char* text : cases) {
         Typing t(std::string(text) + "\r");
@@ -140,20 +142,23 @@ TEST(FormatReal, FixedPointPaddedNeverCut)
 
 TEST(FormatReal, RoundsTheExactBinaryValueWithTiesToEven)
 {
-    const FormatCase cases[] = {
-        {0.125, 1, 2, "0.12"},  // an exact half: to the even digit
-        {0.375, 1, 2, "0.38"},
-        {2.5, 1, 0, "2"},
-        {3.5, 1, 0, "4"},
-        {-2.5, 1, 0, "-2"},
-        {0.25, 1, 1, "0.2"},
-        {1.005, 1, 2, "1.00"},  // the double lies below the half
+    // Exact halves go to the even digit.
+    const FormatCase halves[] = {
+        {0.125, 1, 2, "0.12"}, {0.375, 1, 2, "0.38"}, {2.5, 1, 0, "2"},
+        {3.5, 1, 0, "4"},      {-2.5, 1, 0, "-2"},    {0.25, 1, 1, "0.2"},
+    };
+    // Decimal halves that are no halves as doubles: 1.005 and 2.675 lie below,
+    // 0.05 and 0.45 above.
+    const FormatCase near_halves[] = {
+        {1.005, 1, 2, "1.00"},
         {2.675, 1, 2, "2.67"},
-        {0.05, 1, 1, "0.1"},  // the double lies above the half
+        {0.05, 1, 1, "0.1"},
         {0.45, 1, 1, "0.5"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(format_real(c.x, c.w, c.d), c.text) << c.x << " " << c.d;
+    for (const auto& table :
+         {std::span<const FormatCase>(halves), std::span<const FormatCase>(near_halves)})
+        for (const FormatCase& c : table)
+            EXPECT_EQ(format_real(c.x, c.w, c.d), c.text) << c.x << " " << c.d;
 }
 
 TEST(FormatReal, ManyDecimalsShowTheExactBinaryValue)
@@ -180,10 +185,22 @@ TEST(FormatReal, PadsPast255Characters)
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 {
     const std::pair<double, std::int64_t> cases[] = {
-        {0.5, 0},   {1.5, 2},   {2.5, 2},     {11.5, 12}, {12.5, 12}, {-0.5, 0},
-        {-1.5, -2}, {-2.5, -2}, {2.4, 2},     {2.6, 3},   {-2.6, -3}, {25.5, 26},
-        {0.49999999999999994, 0}, {4503599627370497.0, 4503599627370497},
-        {34.5, 34}, {11.5, 12},
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {11.5, 12},
+        {12.5, 12},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {2.4, 2},
+        {2.6, 3},
+        {-2.6, -3},
+        {25.5, 26},
+        {0.49999999999999994, 0},
+        {4503599627370497.0, 4503599627370497},
+        {34.5, 34},
+        {11.5, 12},
     };
     for (const auto& [x, expected] : cases) EXPECT_EQ(round_half_even(x), expected) << x;
 }

@@ -10,8 +10,8 @@
 #include "app/globals.h"
 #include "platform/cp866.h"
 #include "platform/video.h"
-#include "tests/support/scripted_host.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
 
 namespace pitank::test {
@@ -27,7 +27,10 @@ struct ProgramRun {
     ScriptedHost host;
     ProgramStop stop;
     explicit ProgramRun(const std::string& keys) : host(keys) { stop = run_keys(host); }
-    static std::pair<int, int> cursor() { return {video().cursor_column + 1, video().cursor_row + 1}; }
+    static std::pair<int, int> cursor()
+    {
+        return {video().cursor_column + 1, video().cursor_row + 1};
+    }
 };
 
 std::string padded(std::string_view text, std::size_t width = 80)
@@ -43,7 +46,8 @@ std::string box_row(char left, std::string_view inside, char right)
     return padded(std::string(21, ' ') + left + padded(inside, 30) + right);
 }
 
-const std::string help{" Выбор  : \"\x18\",\"\x19\",    Отметить : \"Пробел\",     Расчет :\"Enter\",  Выход : \"Esc\""_cp};
+const std::string help{
+    " Выбор  : \"\x18\",\"\x19\",    Отметить : \"Пробел\",     Расчет :\"Enter\",  Выход : \"Esc\""_cp};
 
 // The dialog's 25 rows as they stand before the first key.
 std::array<std::string, 25> dialog_rows()
@@ -81,7 +85,10 @@ void expect_screen(const std::array<std::string, 25>& rows)
     }
 }
 
-std::string marks(int row) { return screen_text(25, row, 3); }
+std::string marks(int row)
+{
+    return screen_text(25, row, 3);
+}
 
 TEST(SettingsDialog, DrawsTheDialogCellForCell)
 {
@@ -144,10 +151,10 @@ TEST(SettingsDialog, TheCursorWrapsAcrossTheGroups)
         std::string keys;
         int row;
     } cases[] = {
-        {down, 11},        {down + down, 14},      {down + down + down, 15},
-        {up, 15},          {up + down, 10},        {down + down + down + down, 10},
-        {up + up, 14},     {"P", 11},              {"PPH", 11},
-        {"H", 15},         {"\0M"s, 10},           {"x", 10},
+        {down, 11},    {down + down, 14}, {down + down + down, 15},
+        {up, 15},      {up + down, 10},   {down + down + down + down, 10},
+        {up + up, 14}, {"P", 11},         {"PPH", 11},
+        {"H", 15},     {"\0M"s, 10},      {"x", 10},
     };
     for (const auto& c : cases) {
         ProgramRun run(c.keys);
@@ -239,15 +246,16 @@ TEST(SettingsDialog, EscLeavesABlankScreenAndEndsWithStatus0)
 
 // The two fixed schemes, field by field as their tables give them.
 struct SchemeTable {
-    std::array<std::uint8_t, 10> attrs;  // menu_bar panel desktop shadow entry circuit result menu alert alert_text
-    std::array<std::string_view, 8> codes;  // unit label former_end winding note advice entry result
+    // menu_bar, panel, desktop, shadow, entry, circuit, result, menu, alert, alert_text
+    std::array<std::uint8_t, 10> attrs;
+    // unit, label, former_end, winding, note, advice, entry, result
+    std::array<std::string_view, 8> codes;
 };
 
 SchemeTable table_of(const ColourScheme& s)
 {
     return {{s.menu_bar_attr, s.panel_attr, s.desktop_attr, s.shadow_attr, s.entry_attr,
-             s.circuit_attr, s.result_attr, s.menu_attr, s.alert_attr,
-             s.alert_text_attr},
+             s.circuit_attr, s.result_attr, s.menu_attr, s.alert_attr, s.alert_text_attr},
             {s.unit_code, s.label_code, s.former_end_code, s.winding_code, s.note_code,
              s.advice_code, s.entry_code, s.result_code}};
 }

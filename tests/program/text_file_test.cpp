@@ -1,5 +1,7 @@
 // Text files, the printer device, the pending I/O code, the I/O check and
 // the program stop.
+#include "platform/text_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "app/run.h"
 #include "platform/printer_port.h"
 #include "platform/program_stop.h"
-#include "platform/text_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace pitank::test {
