@@ -60,6 +60,9 @@ KeyCodes decode_character(char32_t c)
 {
     // Terminals send DEL or ^H for Backspace.
     if (c == 0x7F || c == 0x08) return one(key_backspace);
+    // Enter comes as a line feed when typed before the terminal left its
+    // line mode, and from terminals that send LF for it.
+    if (c == U'\n') return one(key_enter);
     // A typed 0 would read as the start of an extended key.
     if (c == 0) return {};
     const int code = cp866_code(c);

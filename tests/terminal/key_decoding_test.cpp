@@ -42,6 +42,7 @@ TEST(KeyDecoding, ControlKeysAreTheProgramsCodes)
 {
     EXPECT_EQ(typed(U'\r'), std::vector{13}) << "Enter with nonl()";
     EXPECT_EQ(named(KEY_ENTER), std::vector{13}) << "keypad Enter";
+    EXPECT_EQ(typed(U'\n'), std::vector{13}) << "Enter typed ahead in line mode";
     EXPECT_EQ(typed(0x1B), std::vector{27});
     EXPECT_EQ(typed(U'\t'), std::vector{9});
     EXPECT_EQ(typed(0x7F), std::vector{8}) << "Backspace as DEL";

@@ -1,0 +1,256 @@
+#include "hosts/terminal/curses_terminal.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <optional>
+#include <string>
+
+#include "hosts/terminal/cell_colours.h"
+#include "hosts/terminal/stderr_hold.h"
+#include "hosts/terminal/terminal_guard.h"
+#include "platform/cp866.h"
+
+namespace pitank {
+
+namespace {
+
+// ncurses waits this long after an Esc for the rest of a key's sequence.
+constexpr int esc_delay_ms = 25;
+
+// How one attribute byte is drawn.
+struct Look {
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+};
+
+// The terminal's string for a capability, without its padding delays
+// ("$<5>"), which only matter to slow serial lines; empty if it has none.
+std::string capability(const char* name)
+{
+    const char* s = tigetstr(name);
+    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+    std::string out;
+    for (std::string_view rest(s); !rest.empty();) {
+        const std::size_t end = rest.starts_with("$<") ? rest.find('>') : std::string_view::npos;
+        if (end != std::string_view::npos) {
+            rest.remove_prefix(end + 1);
+        } else {
+            out.push_back(rest.front());
+            rest.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+// What leaves the terminal as the shell had it: plain attributes and
+// colours, the cursor shown, the keypad in its normal mode, the normal screen.
+std::string reset_sequence()
+{
+    std::string s;
+    for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"}) s += capability(name);
+    return s;
+}
+
+// A character the terminal draws in one cell; '?' stands in for any other.
+wchar_t one_cell(char32_t c)
+{
+    const auto w = static_cast<wchar_t>(c);
+    return ::wcwidth(w) == 1 ? w : L'?';
+}
+
+// The message when ncurses cannot start on the terminal.
+std::string unusable_terminal()
+{
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0') return "the terminal type is not set (TERM)";
+    return std::string("cannot use the terminal type \"") + term + "\"";
+}
+
+}  // namespace
+
+struct CursesTerminal::State {
+    TerminalGuard guard;  // first: it notes the signals before ncurses starts
+    termios found{};
+    SCREEN* screen = nullptr;
+    std::optional<StderrHold> hold;
+    ColourDepth depth = ColourDepth::mono;
+    std::optional<ColourPairs> pairs;
+    std::array<std::optional<Look>, 256> looks{};
+    std::array<wchar_t, 256> plain_chars{};  // the display's own font
+    std::array<wchar_t, 256> font_chars{};   // the program's font loaded
+    std::string reset;
+    int cursor_shown = -1;  // as curs_set last left it; -1 unknown
+    bool layout_changed = true;
+    bool given_back = false;
+
+    const Look& look(std::uint8_t attribute);
+    void set_cursor(bool visible);
+};
+
+const Look& CursesTerminal::State::look(std::uint8_t attribute)
+{
+    std::optional<Look>& known = looks[attribute];
+    if (known) return *known;
+    const CellStyle style = cell_style(attribute, depth);
+    Look l;
+    if (style.bold) l.attributes |= A_BOLD;
+    if (style.blink) l.attributes |= A_BLINK;
+    if (style.reverse) l.attributes |= A_REVERSE;
+    if (pairs) {
+        const ColourPairs::Pair p = pairs->pair_for(style.combination);
+        if (p.new_pair) init_pair(static_cast<short>(p.number), style.foreground, style.background);
+        l.pair = static_cast<short>(p.number);
+    }
+    known = l;
+    return *known;
+}
+
+void CursesTerminal::State::set_cursor(bool visible)
+{
+    const int wanted = visible ? 1 : 0;
+    if (cursor_shown == wanted) return;
+    if (curs_set(wanted) != ERR) cursor_shown = wanted;
+}
+
+CursesTerminal::CursesTerminal() : state_(std::make_unique<State>())
+{
+    State& s = *state_;
+    ::tcgetattr(STDOUT_FILENO, &s.found);
+    s.screen = newterm(nullptr, stdout, stdin);
+    if (s.screen == nullptr) throw TerminalUnavailable(unusable_terminal());
+    set_term(s.screen);
+    s.hold.emplace();
+
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    set_escdelay(esc_delay_ms);
+    // Every frame goes out whole, even with keys waiting: a screen is
+    // always on view while the program waits.
+    typeahead(-1);
+    leaveok(stdscr, TRUE);
+
+    if (has_colors() && start_color() != ERR) {
+        s.depth = colour_depth(COLORS);
+        if (s.depth != ColourDepth::mono) s.pairs.emplace(s.depth, COLOR_PAIRS);
+    }
+    for (int code = 0; code < 256; ++code) {
+        s.plain_chars[code] = one_cell(display_char(static_cast<std::uint8_t>(code), false));
+        s.font_chars[code] = one_cell(display_char(static_cast<std::uint8_t>(code), true));
+    }
+
+    s.reset = reset_sequence();
+    s.guard.arm({STDOUT_FILENO, s.found, s.reset, s.hold->real_stderr(), s.hold->held_messages()});
+}
+
+CursesTerminal::~CursesTerminal()
+{
+    give_back();
+}
+
+void CursesTerminal::give_back()
+{
+    State& s = *state_;
+    if (s.given_back) return;
+    s.given_back = true;
+    const SignalBlock block;
+    endwin();
+    delscreen(s.screen);
+    s.screen = nullptr;
+    ::tcsetattr(STDOUT_FILENO, TCSADRAIN, &s.found);
+    s.guard.disarm();
+    s.hold.reset();
+}
+
+bool CursesTerminal::large_enough() const
+{
+    return COLS >= screen_columns && LINES >= screen_rows;
+}
+
+int CursesTerminal::columns() const
+{
+    return COLS;
+}
+int CursesTerminal::rows() const
+{
+    return LINES;
+}
+
+void CursesTerminal::show(const VideoState& video)
+{
+    State& s = *state_;
+    if (s.layout_changed) {
+        erase();
+        s.layout_changed = false;
+    }
+    const int top = (LINES - screen_rows) / 2;
+    const int left = (COLS - screen_columns) / 2;
+    const std::array<wchar_t, 256>& chars = video.font_loaded ? s.font_chars : s.plain_chars;
+
+    std::array<cchar_t, screen_columns> row{};
+    for (int y = 0; y < screen_rows; ++y) {
+        for (int x = 0; x < screen_columns; ++x) {
+            const int at = (y * screen_columns + x) * 2;
+            const Look& l = s.look(video.cells[at + 1]);
+            const wchar_t text[2] = {chars[video.cells[at]], L'\0'};
+            setcchar(&row[x], text, l.attributes, l.pair, nullptr);
+        }
+        mvadd_wchnstr(top + y, left, row.data(), screen_columns);
+    }
+
+    const bool cursor = cursor_visible(video) && video.cursor_column < screen_columns;
+    if (cursor) {
+        leaveok(stdscr, FALSE);
+        move(top + video.cursor_row, left + video.cursor_column);
+        refresh();
+        s.set_cursor(true);
+    } else {
+        // Hidden first, so that it does not wander over the cells; left
+        // where the last change put it.
+        s.set_cursor(false);
+        leaveok(stdscr, TRUE);
+        refresh();
+    }
+}
+
+void CursesTerminal::show_notice(std::string_view text)
+{
+    State& s = *state_;
+    s.set_cursor(false);
+    leaveok(stdscr, TRUE);
+    erase();
+    mvaddnstr(0, 0, text.data(), std::min(static_cast<int>(text.size()), COLS));
+    refresh();
+    s.layout_changed = true;
+}
+
+TerminalEvent CursesTerminal::read_event()
+{
+    for (;;) {
+        wint_t c = 0;
+        errno = 0;
+        const int got = get_wch(&c);
+        if (got == ERR) {
+            if (errno == EINTR) continue;
+            return {TerminalEvent::Kind::ended, {}};
+        }
+        if (got == KEY_CODE_YES && c == KEY_RESIZE) {
+            // Everything is sent afresh at the next show, wherever it now lands.
+            clearok(curscr, TRUE);
+            state_->layout_changed = true;
+            return {TerminalEvent::Kind::resized, {}};
+        }
+        return {TerminalEvent::Kind::key, {got == KEY_CODE_YES, static_cast<std::uint32_t>(c)}};
+    }
+}
+
+}  // namespace pitank

@@ -1,0 +1,62 @@
+#include "hosts/terminal/terminal_host.h"
+
+#include "hosts/terminal/key_decoding.h"
+#include "platform/program_stop.h"
+
+namespace pitank {
+
+namespace {
+// As pitank-batch: the program stopped because its input ended.
+constexpr int status_input_ended = 3;
+}  // namespace
+
+std::string size_notice(int columns, int rows)
+{
+    return "pitank needs a terminal of at least 80x25; this one is " + std::to_string(columns) +
+           "x" + std::to_string(rows) + ".";
+}
+
+TerminalHost::TerminalHost()
+{
+    sound_.open_in_background();
+}
+
+void TerminalHost::show(const VideoState& video)
+{
+    shown_ = video;
+    redraw();
+}
+
+void TerminalHost::redraw()
+{
+    if (terminal_.large_enough())
+        terminal_.show(shown_);
+    else
+        terminal_.show_notice(size_notice(terminal_.columns(), terminal_.rows()));
+}
+
+std::uint8_t TerminalHost::next_key()
+{
+    while (pending_.empty() || !terminal_.large_enough()) take(terminal_.read_event());
+    const std::uint8_t code = pending_.front();
+    pending_.pop_front();
+    return code;
+}
+
+void TerminalHost::take(const TerminalEvent& event)
+{
+    switch (event.kind) {
+        case TerminalEvent::Kind::resized:
+            redraw();
+            return;
+        case TerminalEvent::Kind::ended:
+            throw ProgramStop{status_input_ended, {}};
+        case TerminalEvent::Kind::key: {
+            const KeyCodes codes = decode_key(event.key);
+            for (std::uint8_t i = 0; i < codes.count; ++i) pending_.push_back(codes.codes[i]);
+            return;
+        }
+    }
+}
+
+}  // namespace pitank
