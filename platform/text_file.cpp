@@ -77,6 +77,25 @@ void start_output(TextFile& f)
     f.pending_bytes.clear();
     f.unfinished = !f.device;
 }
+
+// Opens the file (with these flags) or the printer for writing.
+void open_for_output(TextFile& f, int flags)
+{
+    if (pending_code != 0) return;
+    f.fd.reset();
+    f.mode = FileMode::closed;
+    if (f.device) {
+        printer().open();
+        start_output(f);
+        return;
+    }
+    struct stat st{};
+    const bool existed = ::stat(f.name.c_str(), &st) == 0;
+    if (!open_fd(f, flags)) return;
+    f.created = !existed;
+    if (flags & O_TRUNC) f.length_at_open = 0;
+    start_output(f);
+}
 }  // namespace
 
 void assign(TextFile& f, std::string_view name)
@@ -99,38 +118,9 @@ void reset(TextFile& f)
     if (open_fd(f, O_RDONLY)) f.mode = FileMode::input;
 }
 
-void rewrite(TextFile& f)
-{
-    if (pending_code != 0) return;
-    f.fd.reset();
-    f.mode = FileMode::closed;
-    if (f.device) {
-        printer().open();
-        start_output(f);
-        return;
-    }
-    struct stat st{};
-    const bool existed = ::stat(f.name.c_str(), &st) == 0;
-    if (!open_fd(f, O_WRONLY | O_CREAT | O_TRUNC)) return;
-    f.created = !existed;
-    f.length_at_open = 0;
-    start_output(f);
-}
+void rewrite(TextFile& f) { open_for_output(f, O_WRONLY | O_CREAT | O_TRUNC); }
 
-void append(TextFile& f)
-{
-    if (pending_code != 0) return;
-    f.fd.reset();
-    f.mode = FileMode::closed;
-    if (f.device) {
-        printer().open();
-        start_output(f);
-        return;
-    }
-    if (!open_fd(f, O_WRONLY | O_APPEND)) return;
-    f.created = false;
-    start_output(f);
-}
+void append(TextFile& f) { open_for_output(f, O_WRONLY | O_APPEND); }
 
 void write_text(TextFile& f, std::string_view text)
 {
