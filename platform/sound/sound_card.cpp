@@ -32,6 +32,8 @@ constexpr auto keep_open = 2s;
 constexpr auto settle_time = 30ms;
 // The longest a tone waits for the device to open before it goes silent.
 constexpr auto open_patience = 2s;
+// A silent wait that starts within this of the previous one's end follows it.
+constexpr auto follow_slack = 10ms;
 
 std::uint64_t samples_for(std::uint32_t ms)
 {
@@ -239,21 +241,22 @@ void SoundCard::wait(std::uint32_t ms)
     std::unique_lock lock(device.mutex);
     if (on_) device.await(lock);
 
-    auto deadline = Clock::now() + length;
-    // While sound is queued, silence is queued too, so that what follows
-    // keeps its place in time.
-    if (device.state == Device::State::open && (on_ || !device.renderer.idle())) {
-        const auto now = Clock::now();
-        const bool fresh = device.renderer.idle();
-        const std::uint32_t lead = fresh ? device.lead.lead_samples(now) : 0;
-        if (device.renderer.push({on_ ? hz_ : std::uint16_t{0}, samples_for(ms)}, lead)) {
-            // Each wait ends where the sound queued so far ends, not where the
-            // previous wait happened to wake, so back-to-back tones keep time.
-            device.run_end = (fresh ? now : device.run_end) + length;
-            device.keep_until = std::max(device.keep_until, device.run_end + keep_open);
-            deadline = device.run_end;
-        }
+    // Each wait ends where the previous one should have ended plus its own
+    // length, not where the previous one happened to wake, so back-to-back
+    // tones keep time. While sound is queued, silence is queued too, so that
+    // what follows keeps its place.
+    const auto now = Clock::now();
+    const bool sounding = device.state == Device::State::open && (on_ || !device.renderer.idle());
+    const bool follows = sounding ? !device.renderer.idle() : now - device.run_end <= follow_slack;
+    device.run_end = (follows ? device.run_end : now) + length;
+    if (sounding) {
+        const std::uint32_t lead = follows ? 0 : device.lead.lead_samples(now);
+        // The queue is only ever full when the card has stopped taking
+        // samples; the segment is then dropped and the wait still kept.
+        device.renderer.push({on_ ? hz_ : std::uint16_t{0}, samples_for(ms)}, lead);
+        device.keep_until = std::max(device.keep_until, device.run_end + keep_open);
     }
+    const auto deadline = device.run_end;
     lock.unlock();
     std::this_thread::sleep_until(deadline);
 }

@@ -1,9 +1,10 @@
 // The speaker, sounded through the sound card.
 //
-// Calls come from the program's thread only. The device is opened and closed
-// on a thread of the card's own, so the program never waits for it except
-// when a tone is due while the device is still opening. All threads of the
-// card block every signal, so signals always reach the program's thread.
+// Calls come from one thread at a time, in the program's order. The device
+// is opened and closed on a thread of the card's own, so the program never
+// waits for it except when a tone is due while the device is still opening.
+// All threads of the card block every signal, so signals always reach the
+// program's threads.
 #pragma once
 
 #include <cstdint>
