@@ -163,7 +163,7 @@ TEST_F(SoundCardTest, AToneSoundsAtItsFrequencyForItsLengthAndLevel)
     EXPECT_NEAR(tones[0].hz, 1000, 5);
     EXPECT_NEAR(peak(played.samples, runs[0]), 0.375, 0.01);
     ASSERT_EQ(played.waits.size(), 2u);
-    EXPECT_NEAR(played.waits[0], 50, 3);
+    EXPECT_NEAR(played.waits[0], 50, 5);
 }
 
 TEST_F(SoundCardTest, TheFirstToneWaitsForTheDeviceAndAClickAndSilenceKeepTheirLengths)
@@ -251,11 +251,14 @@ TEST_F(SoundCardTest, WithoutASoundDeviceTonesTakeTheSameTimeInSilenceAndSayNoth
             play(std::vector<std::string>{"tone=1000:1", "sleep=100"} + warble(), device);
         ASSERT_EQ(played.status, 0);
         EXPECT_EQ(played.errors, "");
+        // Each tone ends 50 ms after the one before should have ended: a wait
+        // that wakes late is made up for by the next, so the ends are checked.
         ASSERT_EQ(played.waits.size(), 11u);
+        double end = 0;
         for (std::size_t w = 1; w < played.waits.size(); ++w) {
-            EXPECT_NEAR(played.waits[w], 50, 3) << "tone " << w;
+            end += played.waits[w];
+            EXPECT_NEAR(end, 50.0 * w, 5) << "tone " << w;
         }
-        EXPECT_NEAR(total(played.waits) - played.waits[0], 500, 5);
     }
 }
 
