@@ -11,6 +11,12 @@ int main()
     std::optional<pitank::WindowHost> host;
     try {
         host.emplace();
+    } catch (const pitank::RomFontError& e) {
+        std::fprintf(
+            stderr,
+            "pitank-window: no console font for the screen: %s (Debian: console-setup-linux)\n",
+            e.what());
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pitank-window: %s\n", e.what());
         return 1;

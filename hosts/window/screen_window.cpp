@@ -1,6 +1,7 @@
 #include "hosts/window/screen_window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/render/screen_renderer.h"
 
@@ -15,12 +16,22 @@ constexpr int largest_scale = 2;
     throw WindowError(what + ": " + SDL_GetError());
 }
 
-int scale_for_display(SDL_Window* window)
+// The scale for the display the window will open on, the first one.
+int scale_for_display()
 {
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
     return window_scale(usable.w, usable.h);
+}
+
+// True when SDL fell back to a video driver that shows nothing, which it
+// does when no display can be reached; a driver the user chose is left be.
+bool shows_nothing()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    const std::string_view name = driver;
+    return SDL_getenv("SDL_VIDEODRIVER") == nullptr && (name == "offscreen" || name == "dummy");
 }
 
 }  // namespace
@@ -33,9 +44,21 @@ int window_scale(int usable_width, int usable_height)
 
 SdlVideo::SdlVideo()
 {
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const bool x11 = SDL_getenv("DISPLAY") != nullptr;
+    const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!chosen && !x11 && !wayland)
+        throw WindowError(
+            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    // Without a Wayland display SDL's Wayland driver only complains.
+    if (!chosen && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // Signals keep their usual meaning; SDL would turn them into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
+    if (shows_nothing()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("cannot open a window: no display found");
+    }
 }
 
 SdlVideo::~SdlVideo()
@@ -45,15 +68,21 @@ SdlVideo::~SdlVideo()
 
 ScreenWindow::ScreenWindow()
 {
+    const int scale = scale_for_display();
     window_.reset(SDL_CreateWindow("pitank", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   screen_width, screen_height,
+                                   screen_width * scale, screen_height * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
     if (!window_) fail("cannot open a window");
-    const int scale = scale_for_display(window_.get());
-    SDL_SetWindowSize(window_.get(), screen_width * scale, screen_height * scale);
-    SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     SDL_SetWindowMinimumSize(window_.get(), screen_width, screen_height);
 
+    // SDL's own software renderer unless the user picks another: the image
+    // is small and changes a few times a second at most, and a GPU driver
+    // (or Mesa's software GL, with a thread per core) costs more to wake.
+    if (SDL_getenv("SDL_RENDER_DRIVER") == nullptr) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        // Straight into the window, not through an OpenGL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!renderer_) fail("cannot draw in the window");
     // Whole multiples only, with black bars where the window's shape differs.

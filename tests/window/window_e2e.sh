@@ -1,0 +1,132 @@
+#!/bin/sh
+# pitank-window under Xvfb, driven with xdotool and looked at with
+# ImageMagick.
+#   window_e2e.sh road|scale|nodisplay PITANK_WINDOW PITANK_SHOT CLOSE_WINDOW
+# road: the typical road of a design typed into the window; the window then
+#   shows exactly what the renderer draws for the same keys, and closing it
+#   ends the program with status 0.
+# scale: on a large display the window opens at twice the size, pixels
+#   doubled; resized, it keeps whole multiples; closing it in the settings
+#   dialog ends with status 0.
+# nodisplay: without a display, one line on standard error and status 1.
+set -eu
+
+scenario=$1
+window=$2
+shot=$3
+close_window=$4
+
+case $scenario in
+    road) screen=1024x768x24 ;;
+    scale) screen=1920x1080x24 ;;
+    nodisplay)
+        err=$(mktemp)
+        status=0
+        env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$window" 2>"$err" || status=$?
+        lines=$(wc -l <"$err")
+        cat "$err"
+        rm -f "$err"
+        [ "$status" -eq 1 ] || { echo "status $status, not 1"; exit 1; }
+        [ "$lines" -eq 1 ] || { echo "$lines lines on standard error, not 1"; exit 1; }
+        exit 0 ;;
+    *) echo "unknown scenario $scenario"; exit 2 ;;
+esac
+
+if [ -z "${PITANK_UNDER_XVFB:-}" ]; then
+    PITANK_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 $screen -nolisten tcp" "$0" "$@"
+fi
+
+export SDL_AUDIODRIVER=dummy
+convert=/usr/bin/convert
+compare=/usr/bin/compare
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir "$work/window" "$work/shot"
+
+# True when two pictures are pixel for pixel the same.
+same() {
+    [ "$("$compare" -metric AE "$1" "$2" null: 2>&1)" = 0 ]
+}
+
+# Takes pictures of the window until one shows either of the expected
+# pictures (blinking text and the cursor may be in either phase).
+await_picture() {
+    tries=0
+    while :; do
+        import -window "$wid" "$work/seen.png"
+        if same "$work/seen.png" "$1" || same "$work/seen.png" "$2"; then return 0; fi
+        tries=$((tries + 1))
+        if [ $tries -ge 100 ]; then
+            cp "$work/seen.png" "${TMPDIR:-/tmp}/pitank-window-seen.png"
+            echo "the window never showed the expected screen; last seen in ${TMPDIR:-/tmp}/pitank-window-seen.png"
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# What the renderer draws after the keys, in both blink phases.
+expect() {
+    (cd "$work/shot" && rm -f result.tbl &&
+        printf "$1" | "$shot" "$work/expected_on.png" &&
+        printf "$1" | "$shot" --blink-off "$work/expected_off.png")
+}
+
+start_window() {
+    (cd "$work/window" && exec "$window") &
+    pid=$!
+    wid=$(xdotool search --sync --name '^pitank$' | head -1)
+    xdotool windowfocus --sync "$wid"
+}
+
+close_and_check_status() {
+    "$close_window" "$wid"
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    [ "$status" -eq 0 ] || { echo "closing the window ended with status $status"; exit 1; }
+}
+
+if [ "$scenario" = road ]; then
+    expect '\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r'
+    start_window
+    xdotool key --delay 40 Return
+    for value in 2000 400 12 14.2 75; do
+        xdotool type --delay 40 "$value"
+        xdotool key Return
+    done
+    xdotool key --delay 40 Return      # the coil design
+    xdotool type --delay 40 5
+    xdotool key Return
+    xdotool type --delay 40 7
+    xdotool key Return
+    xdotool key --delay 40 space       # closes the coil screen
+    xdotool key --delay 40 Return      # output of the result
+    await_picture "$work/expected_on.png" "$work/expected_off.png"
+    [ -s "$work/window/result.tbl" ] || { echo "no result.tbl written"; exit 1; }
+    close_and_check_status
+    echo "the window showed the rendered screen and closed with status 0"
+else
+    expect ''
+    start_window
+    geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+    [ "$geometry" = 1280x800 ] || { echo "window of $geometry, not 1280x800"; exit 1; }
+    "$convert" "$work/expected_on.png" -scale 200% "$work/double_on.png"
+    "$convert" "$work/expected_off.png" -scale 200% "$work/double_off.png"
+    await_picture "$work/double_on.png" "$work/double_off.png"
+
+    # Larger but not three times: still twice, centred between black bars.
+    xdotool windowsize --sync "$wid" 1300 900
+    "$convert" -size 1300x900 xc:black "$work/double_on.png" -geometry +10+50 -composite \
+        "$work/framed_on.png"
+    "$convert" -size 1300x900 xc:black "$work/double_off.png" -geometry +10+50 -composite \
+        "$work/framed_off.png"
+    await_picture "$work/framed_on.png" "$work/framed_off.png"
+    close_and_check_status
+    echo "the window opened at 1280x800, kept whole multiples and closed with status 0"
+fi
