@@ -2,9 +2,10 @@
 # pitank-window under Xvfb, driven with xdotool and looked at with
 # ImageMagick.
 #   window_e2e.sh road|scale|nodisplay PITANK_WINDOW PITANK_SHOT CLOSE_WINDOW
-# road: the typical road of a design typed into the window; the window then
-#   shows exactly what the renderer draws for the same keys, and closing it
-#   ends the program with status 0.
+# road: the typical road of a design typed into the window, a key typed
+#   while tones sound included; the window then shows exactly what the
+#   renderer draws for the same keys, and closing it ends the program with
+#   status 0.
 # scale: on a large display the window opens at twice the size, pixels
 #   doubled; resized, it keeps whole multiples; closing it in the settings
 #   dialog ends with status 0.
@@ -93,7 +94,7 @@ close_and_check_status() {
 }
 
 if [ "$scenario" = road ]; then
-    expect '\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r'
+    expect '\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r\000P'
     start_window
     xdotool key --delay 40 Return
     for value in 2000 400 12 14.2 75; do
@@ -106,7 +107,9 @@ if [ "$scenario" = road ]; then
     xdotool type --delay 40 7
     xdotool key Return
     xdotool key --delay 40 space       # closes the coil screen
-    xdotool key --delay 40 Return      # output of the result
+    # The output confirms with three tones; Down, typed while they sound,
+    # is kept and moves the menu bar afterwards.
+    xdotool key --delay 40 Return Down
     await_picture "$work/expected_on.png" "$work/expected_off.png"
     [ -s "$work/window/result.tbl" ] || { echo "no result.tbl written"; exit 1; }
     close_and_check_status
