@@ -52,6 +52,8 @@ SdlVideo::SdlVideo()
             "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     // Without a Wayland display SDL's Wayland driver only complains.
     if (!chosen && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // A calculator has no business keeping the screen saver away.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Signals keep their usual meaning; SDL would turn them into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
@@ -64,6 +66,9 @@ SdlVideo::SdlVideo()
 SdlVideo::~SdlVideo()
 {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Also lets go of what SDL keeps for the whole process (its D-Bus
+    // connection); the sound card has given its part back by now.
+    SDL_Quit();
 }
 
 ScreenWindow::ScreenWindow()

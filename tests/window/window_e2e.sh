@@ -38,6 +38,8 @@ if [ -z "${PITANK_UNDER_XVFB:-}" ]; then
 fi
 
 export SDL_AUDIODRIVER=dummy
+# For sanitizer builds: what the system libraries leak is not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp}"
 convert=/usr/bin/convert
 compare=/usr/bin/compare
 work=$(mktemp -d)
