@@ -6,6 +6,8 @@
 #   while tones sound included; the window then shows exactly what the
 #   renderer draws for the same keys, and closing it ends the program with
 #   status 0.
+# blink: a message box, whose text blinks, is seen in both blink phases,
+#   each exactly as the renderer draws it.
 # scale: on a large display the window opens at twice the size, pixels
 #   doubled; resized, it keeps whole multiples; closing it in the settings
 #   dialog ends with status 0.
@@ -18,7 +20,7 @@ shot=$3
 close_window=$4
 
 case $scenario in
-    road) screen=1024x768x24 ;;
+    road | blink) screen=1024x768x24 ;;
     scale) screen=1920x1080x24 ;;
     nodisplay)
         err=$(mktemp)
@@ -75,7 +77,7 @@ await_picture() {
 
 # What the renderer draws after the keys, in both blink phases.
 expect() {
-    (cd "$work/shot" && rm -f result.tbl &&
+    (cd "$work/shot" &&
         printf "$1" | "$shot" "$work/expected_on.png" &&
         printf "$1" | "$shot" --blink-off "$work/expected_off.png")
 }
@@ -116,6 +118,30 @@ if [ "$scenario" = road ]; then
     [ -s "$work/window/result.tbl" ] || { echo "no result.tbl written"; exit 1; }
     close_and_check_status
     echo "the window showed the rendered screen and closed with status 0"
+elif [ "$scenario" = blink ]; then
+    # The table cannot be written where a folder of its name stands: the
+    # output reports it in a message box.
+    mkdir "$work/shot/result.tbl" "$work/window/result.tbl"
+    keys='\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r'
+    expect "$keys"
+    ! same "$work/expected_on.png" "$work/expected_off.png" || { echo "nothing blinks"; exit 1; }
+    start_window
+    xdotool key --delay 40 Return
+    for value in 2000 400 12 14.2 75; do
+        xdotool type --delay 40 "$value"
+        xdotool key Return
+    done
+    xdotool key --delay 40 Return
+    for value in 5 7; do
+        xdotool type --delay 40 "$value"
+        xdotool key Return
+    done
+    xdotool key --delay 40 space Return
+    await_picture "$work/expected_on.png" "$work/expected_on.png"
+    await_picture "$work/expected_off.png" "$work/expected_off.png"
+    await_picture "$work/expected_on.png" "$work/expected_on.png"
+    close_and_check_status
+    echo "the message box blinked, each phase as rendered, and the window closed with status 0"
 else
     expect ''
     start_window
