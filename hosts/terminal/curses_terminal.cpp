@@ -65,6 +65,33 @@ wchar_t one_cell(char32_t c)
     return ::wcwidth(w) == 1 ? w : L'?';
 }
 
+// Sequences that terminals send for the named keys, whatever their terminal
+// description says: the cursor keys in both keypad modes, and the forms of
+// xterm, VT220, rxvt and the Linux console for the others.
+struct KeySequence {
+    const char* sequence;
+    int key;
+};
+const KeySequence key_sequences[] = {
+    {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT},   {"\033[D", KEY_LEFT},
+    {"\033OA", KEY_UP},     {"\033OB", KEY_DOWN},   {"\033OC", KEY_RIGHT},   {"\033OD", KEY_LEFT},
+    {"\033[H", KEY_HOME},   {"\033[F", KEY_END},    {"\033OH", KEY_HOME},    {"\033OF", KEY_END},
+    {"\033[1~", KEY_HOME},  {"\033[4~", KEY_END},   {"\033[7~", KEY_HOME},   {"\033[8~", KEY_END},
+    {"\033[2~", KEY_IC},    {"\033[3~", KEY_DC},    {"\033[5~", KEY_PPAGE},  {"\033[6~", KEY_NPAGE},
+    {"\033OP", KEY_F(1)},   {"\033OQ", KEY_F(2)},   {"\033OR", KEY_F(3)},    {"\033OS", KEY_F(4)},
+    {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)},  {"\033[14~", KEY_F(4)},
+    {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},  {"\033[[C", KEY_F(3)},   {"\033[[D", KEY_F(4)},
+    {"\033[[E", KEY_F(5)},  {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},  {"\033[18~", KEY_F(7)},
+    {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)}, {"\033[21~", KEY_F(10)},
+};
+
+// Teaches ncurses the sequences its terminal description lacks.
+void define_common_keys()
+{
+    for (const KeySequence& k : key_sequences)
+        if (key_defined(k.sequence) == 0) define_key(k.sequence, k.key);
+}
+
 // The message when ncurses cannot start on the terminal.
 std::string unusable_terminal()
 {
@@ -138,8 +165,13 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>())
     // always on view while the program waits.
     typeahead(-1);
     leaveok(stdscr, TRUE);
+    define_common_keys();
 
     if (has_colors() && start_color() != ERR) {
+        // Cells never use pair 0; with the terminal's own colours in it, the
+        // margins and the size notice look like the terminal, and going back
+        // to plain text costs one short sequence.
+        use_default_colors();
         s.depth = colour_depth(COLORS);
         if (s.depth != ColourDepth::mono) s.pairs.emplace(s.depth, COLOR_PAIRS);
     }

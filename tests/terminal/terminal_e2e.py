@@ -440,6 +440,22 @@ def case_coil_screen(ctx):
     check(screen.text(15, 59, 17) == "    РАСЧЕТ L₁    ", "main screen back")
 
 
+def case_message_box(ctx):
+    s = Session(ctx)
+    s.settle()
+    # A load of 1 ohm: a ratio the network cannot match, told in a box.
+    s.press("Enter", *DESIGN[:-2], "1", "Enter")
+    screen = s.settle()
+    y = next(y for y in range(25) if "Слишком большое отношение" in screen.text(y))
+    x = screen.text(y).index("Слишком")
+    check(screen.cell(x, y).blink and colours(screen.cell(x, y)) == xterm(0xCE),
+          "the message blinks, yellow on red")
+    check(not screen.cell(x - 2, y).blink, "the frame does not blink")
+    s.press(" ")
+    screen = s.settle()
+    check(all(colours(screen.cell(x, 17)) == xterm(0x0E) for x in range(59, 76)), "bar on other load")
+
+
 def check_given_back(s, status):
     check(s.status() == status, f"exit status {status}, got {s.status()}")
     screen = wait_for(s.terminal, "the shell's status line", lambda sc: "status=" in sc.dump())
@@ -546,6 +562,16 @@ def case_tone(ctx):
     check(abs(tone.ms(rate) - 30) <= 2, f"the tone 30 ms long, got {tone.ms(rate):.2f} ms")
     check(abs(tone.hz(rate) - 1000) <= 10, f"the tone at 1000 Hz, got {tone.hz(rate):.1f} Hz")
     check(0.3 <= tone.peak <= 0.45, f"about 0.375 of full scale, got {tone.peak:.3f}")
+
+
+def case_not_a_terminal(ctx):
+    for stdin, stdout in ((subprocess.DEVNULL, subprocess.PIPE), (None, subprocess.PIPE)):
+        run = subprocess.run([ctx.pitank], stdin=stdin, stdout=stdout, stderr=subprocess.PIPE,
+                             cwd=ctx.folder, timeout=10)
+        err = run.stderr.decode()
+        check(run.returncode == 1, f"status 1, got {run.returncode}")
+        check(err.count("\n") == 1 and "pitank-batch" in err, f"one line naming pitank-batch: {err!r}")
+        check(run.stdout == b"", "nothing sent to the terminal")
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
