@@ -102,6 +102,7 @@ std::string unusable_terminal()
 
 }  // namespace
 
+// Everything the module keeps between calls.
 struct CursesTerminal::State {
     TerminalGuard guard;  // first: it notes the signals before ncurses starts
     termios found{};
@@ -121,6 +122,7 @@ struct CursesTerminal::State {
     void set_cursor(bool visible);
 };
 
+// How an attribute byte is drawn; its colour pair is defined on first use.
 const Look& CursesTerminal::State::look(std::uint8_t attribute)
 {
     std::optional<Look>& known = looks[attribute];
@@ -139,6 +141,7 @@ const Look& CursesTerminal::State::look(std::uint8_t attribute)
     return *known;
 }
 
+// Shows or hides the cursor, sending nothing when it already is so.
 void CursesTerminal::State::set_cursor(bool visible)
 {
     const int wanted = visible ? 1 : 0;
