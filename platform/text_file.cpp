@@ -41,12 +41,17 @@ bool is_printer_name(std::string_view name)
 // Opens the file's name; true when it worked, else the code is pending.
 bool open_fd(TextFile& f, int flags)
 {
-    const int fd = ::open(f.name.c_str(), flags | O_CLOEXEC, 0666);
+    // Opening a FIFO of that name waits for its other end, for ever if none
+    // comes: open without waiting (with no reader it fails at once), then
+    // let the writes wait as on any file.
+    const int fd = ::open(f.name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) {
         set_io_code(code_for(errno, io_access_denied));
         return false;
     }
     f.fd.reset(fd);
+    if (const int status = ::fcntl(fd, F_GETFL); status >= 0)
+        (void)::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
     struct stat st{};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder is no text file
         f.fd.reset();

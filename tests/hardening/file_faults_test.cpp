@@ -4,11 +4,17 @@
 // program runs. A failed output is told in its message box, leaves nothing
 // half-written, offers the output again, and works once the fault is gone.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/globals.h"
@@ -197,6 +203,34 @@ TEST(FileFaults, CurrentFolderRemovedWhileRunningIsToldAndNothingIsLeftAnywhere)
     EXPECT_EQ(table_rows(next / "result.tbl"), 1);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1)
         << "nothing but the new folder";
+}
+
+// A FIFO named like the table, with nobody at its other end: opening it
+// waits for a writer or a reader, which would hold the program for ever. The
+// run goes in a child process, so that a hang fails the test.
+TEST(FileFaults, FifoNamedLikeTheTableDoesNotHoldTheProgram)
+{
+    test::TempFolder folder;
+    ASSERT_EQ(::mkfifo("result.tbl", 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const Outcome outcome = run({{{}, designed() + enter + close_box}});
+        ::_exit(outcome.status == 3 && outcome.boxes == 1 && outcome.offered == 5 ? 0 : 1);
+    }
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            FAIL() << "the output waits for ever on the FIFO";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not told as a failed output offered again";
+    EXPECT_TRUE(fs::is_fifo("result.tbl"));
 }
 
 }  // namespace
