@@ -1,7 +1,9 @@
 // A storm of seeded random keys through the whole program, run after run:
 // whatever is typed, no screen shows a number as "inf" or "nan", the table
 // stays its header and whole rows, and every run either waits for a key or
-// ends with status 0.
+// ends with status 0. PITANK_STORM_KEYS and PITANK_STORM_SEED set the
+// number of keys (a million) and the seed; a failure names both, the run and
+// its keys, so that it can be replayed.
 #include <gtest/gtest.h>
 
 #include <array>
