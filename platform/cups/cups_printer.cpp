@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/cups/cups_library.h"
 #include "platform/cups/printer_text.h"
 
 namespace pitank {
@@ -37,25 +38,22 @@ const char* no_password(const char*, http_t*, const char*, const char*, void*)
 
 // A connection to the server libcups finds as usual (CUPS_SERVER, the user's
 // and the system's client configuration).
-cups::Http connect_server()
+cups::Http connect_server(const CupsLibrary& cups)
 {
-    return cups::Http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                   connect_timeout_ms, nullptr));
+    return cups::Http(cups.http_connect2(cups.server(), cups.ipp_port(), nullptr, AF_UNSPEC,
+                                         cups.encryption(), 1, connect_timeout_ms, nullptr));
 }
 
 // The value of one of a destination's attributes, or "" when it has none.
-std::string_view dest_option(const cups_dest_t& dest, const char* name)
+std::string_view dest_option(const CupsLibrary& cups, const cups_dest_t& dest, const char* name)
 {
-    const char* value = cupsGetOption(name, dest.num_options, dest.options);
+    const char* value = cups.get_option(name, dest.num_options, dest.options);
     return value ? value : "";
 }
 
 }  // namespace
 
-CupsPrinter::CupsPrinter()
-{
-    cupsSetPasswordCB2(no_password, nullptr);
-}
+CupsPrinter::CupsPrinter() = default;
 
 CupsPrinter::~CupsPrinter()
 {
@@ -92,7 +90,8 @@ int CupsPrinter::close()
         abandon_job();
         return 0;
     }
-    if (cupsFinishDocument(http_.get(), destination_.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    if (cups_library()->finish_document(http_.get(), destination_.c_str()) >
+        IPP_STATUS_OK_EVENTS_COMPLETE) {
         refuse("the print job was not accepted");
         abandon_job();
         return io_printer_fault;
@@ -103,36 +102,45 @@ int CupsPrinter::close()
 }
 
 // Checks that the default destination can print now and starts its job; on
-// any refusal nothing is left on the server.
+// any refusal nothing is left on the server. libcups is loaded here, by the
+// first printout.
 bool CupsPrinter::start_job()
 {
-    http_ = connect_server();
+    const CupsLibrary* const library = cups_library();
+    if (library == nullptr) {
+        failure_ = "the print service's library libcups cannot be loaded";
+        return false;
+    }
+    const CupsLibrary& cups = *library;
+    // libcups keeps the callback for each thread: set it on the one that prints.
+    cups.set_password_cb2(no_password, nullptr);
+    http_ = connect_server(cups);
     if (!http_) {
-        failure_ = std::string("the print service at ") + cupsServer() + " cannot be reached";
+        failure_ = std::string("the print service at ") + cups.server() + " cannot be reached";
         return false;
     }
     cancel_left_over_jobs();
-    const cups::Dest dest(cupsGetNamedDest(http_.get(), nullptr, nullptr));
+    const cups::Dest dest(cups.get_named_dest(http_.get(), nullptr, nullptr));
     if (!dest) return refuse("no default printer");
     destination_ = dest->name;
     // A stopped printer would still queue the job; it is not ready all the same.
-    if (dest_option(*dest, "printer-state") == "5") {
+    if (dest_option(cups, *dest, "printer-state") == "5") {
         failure_ = "printer " + destination_ + " is stopped";
         http_.reset();
         return false;
     }
-    if (dest_option(*dest, "printer-is-accepting-jobs") == "false") {
+    if (dest_option(cups, *dest, "printer-is-accepting-jobs") == "false") {
         failure_ = "printer " + destination_ + " is not accepting jobs";
         http_.reset();
         return false;
     }
     cups::Options options;
     for (const auto& option : job_options) options.add(option.name, option.value);
-    job_id_ =
-        cupsCreateJob(http_.get(), destination_.c_str(), job_title, options.count(), options.get());
+    job_id_ = cups.create_job(http_.get(), destination_.c_str(), job_title, options.count(),
+                              options.get());
     if (job_id_ == 0) return refuse("the print job could not be created");
-    if (cupsStartDocument(http_.get(), destination_.c_str(), job_id_, document_name,
-                          CUPS_FORMAT_TEXT, 1) != HTTP_STATUS_CONTINUE) {
+    if (cups.start_document(http_.get(), destination_.c_str(), job_id_, document_name,
+                            CUPS_FORMAT_TEXT, 1) != HTTP_STATUS_CONTINUE) {
         refuse("the print job could not be started");
         abandon_job();
         return false;
@@ -145,7 +153,8 @@ int CupsPrinter::send(std::string_view bytes)
 {
     const std::string text = printer_text(bytes);
     if (text.empty()) return 0;
-    if (cupsWriteRequestData(http_.get(), text.data(), text.size()) == HTTP_STATUS_CONTINUE)
+    if (cups_library()->write_request_data(http_.get(), text.data(), text.size()) ==
+        HTTP_STATUS_CONTINUE)
         return 0;
     refuse("the print job was broken off");
     abandon_job();
@@ -157,9 +166,10 @@ int CupsPrinter::send(std::string_view bytes)
 // first: the text alone can be left over from an earlier call.
 bool CupsPrinter::refuse(std::string_view what)
 {
-    const ipp_status_t status = cupsLastError();
-    failure_ =
-        std::string(what) + ": " + ippErrorString(status) + " (" + cupsLastErrorString() + ")";
+    const CupsLibrary& cups = *cups_library();
+    const ipp_status_t status = cups.last_error();
+    failure_ = std::string(what) + ": " + cups.ipp_error_string(status) + " (" +
+               cups.last_error_string() + ")";
     http_.reset();
     return false;
 }
@@ -172,10 +182,12 @@ void CupsPrinter::abandon_job()
 {
     http_.reset();
     if (job_id_ == 0) return;
-    const cups::Http http = connect_server();
+    // A job was started, so libcups is loaded.
+    const CupsLibrary& cups = *cups_library();
+    const cups::Http http = connect_server(cups);
     // Any answer but a server error means the server has done with the job.
     if (!http ||
-        cupsCancelJob2(http.get(), destination_.c_str(), job_id_, 0) >= IPP_STATUS_ERROR_INTERNAL)
+        cups.cancel_job2(http.get(), destination_.c_str(), job_id_, 0) >= IPP_STATUS_ERROR_INTERNAL)
         left_over_.push_back({destination_, job_id_});
     job_id_ = 0;
 }
@@ -184,7 +196,7 @@ void CupsPrinter::abandon_job()
 void CupsPrinter::cancel_left_over_jobs()
 {
     for (const Job& job : left_over_)
-        cupsCancelJob2(http_.get(), job.destination.c_str(), job.id, 0);
+        cups_library()->cancel_job2(http_.get(), job.destination.c_str(), job.id, 0);
     left_over_.clear();
 }
 
