@@ -13,8 +13,8 @@
 #include "coil/wire_check.h"
 #include "platform/cp866.h"
 #include "platform/video.h"
-#include "tests/support/scripted_host.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 
 namespace pitank::test {
 namespace {
@@ -76,11 +76,12 @@ TEST(CoilScreen, TheWorkedExampleLooksAsDesigned)
         std::string expected;
         std::size_t i = 0;
         const std::string_view utf8_row = worked_example_screen[row - 2];
-        while (i < utf8_row.size()) expected.push_back(static_cast<char>(
-            cp866_code(cp866_detail::decode(utf8_row.data(), i))));
+        while (i < utf8_row.size())
+            expected.push_back(
+                static_cast<char>(cp866_code(cp866_detail::decode(utf8_row.data(), i))));
         // The picture shows characters of the box only: columns 2 to 79.
-        EXPECT_EQ(screen_text(2, row, 78), expected.substr(1, 78))
-            << "row " << row << ":\n" << row_utf8(row);
+        EXPECT_EQ(screen_text(2, row, 78), expected.substr(1, 78)) << "row " << row << ":\n"
+                                                                   << row_utf8(row);
     }
     EXPECT_DOUBLE_EQ(calc.input_power, 500);
     EXPECT_NEAR(calc.turns, 11.349, 5e-4);
@@ -92,12 +93,12 @@ TEST(CoilScreen, ColoursFollowTheScheme)
 {
     ScriptedHost host("5\r7\r");
     ASSERT_FALSE(run_coil(host, worked_example));
-    EXPECT_TRUE(all_attr(30, 3, 38, 3, 0x1E));  // inductance
-    EXPECT_TRUE(all_attr(66, 3, 74, 3, 0x1E));  // power
-    EXPECT_TRUE(all_attr(9, 7, 14, 7, 0x38));   // former end
+    EXPECT_TRUE(all_attr(30, 3, 38, 3, 0x1E));   // inductance
+    EXPECT_TRUE(all_attr(66, 3, 74, 3, 0x1E));   // power
+    EXPECT_TRUE(all_attr(9, 7, 14, 7, 0x38));    // former end
     EXPECT_TRUE(all_attr(15, 7, 27, 13, 0x36));  // winding
-    EXPECT_TRUE(all_attr(63, 7, 64, 7, 0x31));  // placeholder left of the entry
-    EXPECT_TRUE(all_attr(65, 7, 69, 7, 0x1E));  // the entry
+    EXPECT_TRUE(all_attr(63, 7, 64, 7, 0x31));   // placeholder left of the entry
+    EXPECT_TRUE(all_attr(65, 7, 69, 7, 0x1E));   // the entry
     EXPECT_EQ(attr_at(63, 11), 0x34);
     EXPECT_TRUE(all_attr(64, 11, 69, 11, 0x4F));  // turns
     EXPECT_TRUE(all_attr(70, 7, 73, 7, 0x3B));

@@ -3,8 +3,8 @@
 
 #include "app/globals.h"
 #include "platform/cp866.h"
-#include "tests/support/scripted_host.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 
 namespace pitank::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/globals.h"
 #include "platform/printer_port.h"
 #include "platform/video.h"
-#include "tests/support/scripted_host.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
 
 namespace pitank::test {
@@ -38,7 +38,7 @@ public:
     std::string printed;
 };
 
-const std::string coil_fits = enter + "5\r7\r ";        // item 1, D 5, l 7, a key
+const std::string coil_fits = enter + "5\r7\r ";       // item 1, D 5, l 7, a key
 const std::string coil_too_thick = enter + "3\r1\r ";  // the wire cannot fit 1 cm
 
 struct Step {
@@ -46,6 +46,11 @@ struct Step {
     std::string keys;  // after the typical design, with the menu on item 1
     int offered;
 };
+
+void PrintTo(const Step& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NextItem : public testing::TestWithParam<Step> {};
 
@@ -60,8 +65,7 @@ TEST_P(NextItem, FollowsTheDesignedTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NextItem,
-    testing::Values(Step{"AfterTheFirstCalculation", "", 1},
-                    Step{"CoilThatFits", coil_fits, 5},
+    testing::Values(Step{"AfterTheFirstCalculation", "", 1}, Step{"CoilThatFits", coil_fits, 5},
                     Step{"CoilTooThick", coil_too_thick, 1},
                     Step{"OutputToTheFile", coil_fits + enter, 2},
                     Step{"NewFrequency", down + enter + "7\r", 1},
@@ -69,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Step{"NewFrequencyRefusedRatio",
                          down + down + enter + "10\r " + up + enter + "14\r ", 1},
                     Step{"NewLoadRefusedRatio", down + down + enter + "10\r ", 3},
-                    Step{"MovingTheBarIsNotRemembered", down + down + down + enter +
-                                                            "2000\r400\r12\r14.2\r75\r", 1}),
+                    Step{"MovingTheBarIsNotRemembered",
+                         down + down + down + enter + "2000\r400\r12\r14.2\r75\r", 1}),
     [](const testing::TestParamInfo<Step>& info) { return info.param.name; });
 
 TEST(MainLoop, AFirstCalculationWithTooLargeARatioOpensOnOtherLoad)

@@ -1,16 +1,17 @@
 // The main menu: its box, the bar, the clicks and the key rules.
+#include "app/main_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/globals.h"
-#include "app/main_menu.h"
-#include "app/run.h"
 #include "app/colour_schemes.h"
-#include "platform/cp866.h"
+#include "app/globals.h"
+#include "app/run.h"
 #include "platform/console.h"
-#include "tests/support/scripted_host.h"
+#include "platform/cp866.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 
 namespace pitank::test {
 namespace {
@@ -70,6 +71,11 @@ struct KeyCase {
     int clicks;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class MenuKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(MenuKeys, MoveAndChooseAsDesigned)
@@ -88,16 +94,15 @@ TEST_P(MenuKeys, MoveAndChooseAsDesigned)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuKeys,
-    testing::Values(
-        KeyCase{"UpOnOneWrapsToSix", 1, up, 6, 0, 1},
-        KeyCase{"DownOnSixWrapsToOne", 6, down, 1, 0, 1},
-        KeyCase{"DownDownEnter", 1, down + down + enter, 0, 3, 2},
-        KeyCase{"EnterReturnsTheHighlighted", 5, enter, 0, 5, 0},
-        KeyCase{"EscReturnsSixWithoutClick", 2, esc, 0, 6, 0},
-        KeyCase{"OtherExtendedKeysChangeNothing", 2, left_key + "\0G\0;"s, 2, 0, 0},
-        KeyCase{"ExtendedEnterEndsTheMenu", 4, "\0\r"s, 0, 4, 0},
-        KeyCase{"ExtendedEscEndsTheMenu", 4, "\0\x1b"s, 0, 6, 0},
-        KeyCase{"LettersDigitsAndSpaceDoNothing", 3, "HPx5 "s, 3, 0, 0}),
+    testing::Values(KeyCase{"UpOnOneWrapsToSix", 1, up, 6, 0, 1},
+                    KeyCase{"DownOnSixWrapsToOne", 6, down, 1, 0, 1},
+                    KeyCase{"DownDownEnter", 1, down + down + enter, 0, 3, 2},
+                    KeyCase{"EnterReturnsTheHighlighted", 5, enter, 0, 5, 0},
+                    KeyCase{"EscReturnsSixWithoutClick", 2, esc, 0, 6, 0},
+                    KeyCase{"OtherExtendedKeysChangeNothing", 2, left_key + "\0G\0;"s, 2, 0, 0},
+                    KeyCase{"ExtendedEnterEndsTheMenu", 4, "\0\r"s, 0, 4, 0},
+                    KeyCase{"ExtendedEscEndsTheMenu", 4, "\0\x1b"s, 0, 6, 0},
+                    KeyCase{"LettersDigitsAndSpaceDoNothing", 3, "HPx5 "s, 3, 0, 0}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
 TEST(MainMenu, LeavesItsWindowAndAttribute)

@@ -6,8 +6,8 @@
 
 #include "app/globals.h"
 #include "platform/cp866.h"
-#include "tests/support/scripted_host.h"
 #include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
 
 namespace pitank::test {
 namespace {
@@ -33,9 +33,15 @@ int bar_item()
 }
 
 struct Example {
+    const char* name;
     Entries entries;
     double r_a, x_c1, m, x_c2, x_l, c1, c2, l;
 };
+
+void PrintTo(const Example& e, std::ostream* os)
+{
+    *os << e.name;
+}
 
 class SolverExample : public testing::TestWithParam<Example> {};
 
@@ -57,15 +63,40 @@ TEST_P(SolverExample, GivesTheDesignedNetwork)
     EXPECT_TRUE(design_calculated);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, SolverExample,
-    testing::Values(
-        Example{{"2000", "400", "12", "14.2", "75"},
-                2500, 208.333, 33.333, 40.977, 238.453, 53.799, 273.522, 2.6726},
-        Example{{"3000", "250", "12", "3.65", "50"},
-                6000, 500, 120, 109.545, 515.439, 87.208, 398.049, 22.475},
-        Example{{"50", "100", "2", "14.2", "51"},
-                250, 125, 4.902, 360.624, 107.071, 89.665, 31.080, 1.2001}));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolverExample,
+                         testing::Values(Example{"First",
+                                                 {"2000", "400", "12", "14.2", "75"},
+                                                 2500,
+                                                 208.333,
+                                                 33.333,
+                                                 40.977,
+                                                 238.453,
+                                                 53.799,
+                                                 273.522,
+                                                 2.6726},
+                                         Example{"Second",
+                                                 {"3000", "250", "12", "3.65", "50"},
+                                                 6000,
+                                                 500,
+                                                 120,
+                                                 109.545,
+                                                 515.439,
+                                                 87.208,
+                                                 398.049,
+                                                 22.475},
+                                         Example{"BoundaryThatPasses",
+                                                 {"50", "100", "2", "14.2", "51"},
+                                                 250,
+                                                 125,
+                                                 4.902,
+                                                 360.624,
+                                                 107.071,
+                                                 89.665,
+                                                 31.080,
+                                                 1.2001}),
+                         [](const testing::TestParamInfo<Example>& info) {
+                             return info.param.name;
+                         });
 
 TEST(Solver, ShowsTheResultsInTheirFields)
 {
@@ -133,9 +164,15 @@ TEST(Solver, ARefusedRatioKeepsTheEarlierNetworkOnScreen)
 // Mend: entries that admit no network, or results that would not be finite,
 // are refused with a message box and the menu offers a new calculation.
 struct Refusal {
+    const char* name;
     Entries entries;
     bool r_a_shown;
 };
+
+void PrintTo(const Refusal& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 class InvalidEntries : public testing::TestWithParam<Refusal> {};
 
@@ -161,14 +198,15 @@ TEST_P(InvalidEntries, AreRefusedBeforeAnythingNonFiniteIsShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvalidEntries,
-    testing::Values(Refusal{{"0", "400", "12", "14.2", "75"}, false},
-                    Refusal{{"2000", "0", "12", "14.2", "75"}, false},
-                    Refusal{{"2000", "400", "-12", "14.2", "75"}, false},
-                    Refusal{{"2000", "400", "12", "0", "75"}, false},
-                    Refusal{{"2000", "400", "12", "14.2", "-75"}, false},
-                    Refusal{{"1e308", "1e-300", "12", "14.2", "75"}, false},  // R_a overflows
-                    Refusal{{"2000", "400", "1e200", "14.2", "75"}, true},    // Q * Q overflows
-                    Refusal{{"2000", "400", "12", "1e-320", "75"}, true}));   // C1 overflows
+    testing::Values(Refusal{"ZeroVoltage", {"0", "400", "12", "14.2", "75"}, false},
+                    Refusal{"ZeroCurrent", {"2000", "0", "12", "14.2", "75"}, false},
+                    Refusal{"NegativeQ", {"2000", "400", "-12", "14.2", "75"}, false},
+                    Refusal{"ZeroFrequency", {"2000", "400", "12", "0", "75"}, false},
+                    Refusal{"NegativeLoad", {"2000", "400", "12", "14.2", "-75"}, false},
+                    Refusal{"AnodeLoadOverflows", {"1e308", "1e-300", "12", "14.2", "75"}, false},
+                    Refusal{"QSquaredOverflows", {"2000", "400", "1e200", "14.2", "75"}, true},
+                    Refusal{"C1Overflows", {"2000", "400", "12", "1e-320", "75"}, true}),
+    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace pitank::test
