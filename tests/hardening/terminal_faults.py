@@ -50,7 +50,8 @@ def into_the_warning_tone(session):
     session.press(*TOO_THICK)
     start = time.monotonic()
     e2e.wait_for(session.terminal, "the wire warning", lambda sc: WARNING in sc.dump())
-    check(time.monotonic() - start < 0.4, "the warning came too late to catch its tone")
+    # The two tones last 700 ms from the moment the warning shows.
+    check(time.monotonic() - start < 0.6, "the warning came too late to catch its tones")
     return pid
 
 
