@@ -16,10 +16,10 @@ std::string size_notice(int columns, int rows)
            "x" + std::to_string(rows) + ".";
 }
 
-TerminalHost::TerminalHost()
-{
-    sound_.open_in_background();
-}
+// The sound device is opened by the first tone, which waits for it: opened
+// at start it would keep the card's clock ticking, and the process awake,
+// for seconds while the program waits for the first keys.
+TerminalHost::TerminalHost() = default;
 
 void TerminalHost::show(const VideoState& video)
 {

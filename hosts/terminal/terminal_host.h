@@ -14,8 +14,8 @@ namespace pitank {
 
 class TerminalHost final : public Host {
 public:
-    // Enters the terminal and starts opening the sound device, which never
-    // holds up the first screen. Throws TerminalUnavailable.
+    // Enters the terminal; the sound device waits for the first tone, so
+    // it never holds up the first screen. Throws TerminalUnavailable.
     TerminalHost();
 
     // Gives the terminal back exactly as it was; later calls do nothing.

@@ -10,10 +10,11 @@ namespace {
 constexpr int status_closed = 0;
 }  // namespace
 
+// The sound device is opened by the first tone, long after video has
+// started: opened at start it would wake the process hundreds of times a
+// second while the program waits for the first keys.
 WindowHost::WindowHost() : rom_(load_rom_font())
 {
-    // Only now: the card's thread must not start SDL while video starts.
-    sound_.open_in_background();
     repaint();
 }
 

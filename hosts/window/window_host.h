@@ -21,8 +21,8 @@ namespace pitank {
 
 class WindowHost final : public Host {
 public:
-    // Reads the ROM font, opens the window and starts opening the sound
-    // device. Throws RomFontError or WindowError.
+    // Reads the ROM font and opens the window; the sound device waits for
+    // the first tone. Throws RomFontError or WindowError.
     WindowHost();
 
     void show(const VideoState& video) override;
