@@ -1,0 +1,13 @@
+#include "bench/bench_host.h"
+
+#include "platform/program_stop.h"
+
+namespace pitank::bench {
+
+std::uint8_t BenchHost::next_key()
+{
+    if (position_ >= keys_.size()) throw ProgramStop{3, {}};
+    return static_cast<std::uint8_t>(keys_[position_++]);
+}
+
+}  // namespace pitank::bench

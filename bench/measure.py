@@ -1,0 +1,336 @@
+#!/usr/bin/env python3
+"""Measures pitank against its performance targets and prints one table.
+
+Every figure comes from this run, taken side by side with its peer where the
+target names one: Debian's dialog for the terminal, /bin/true for starting a
+process. Programs are pinned to one processor; the driver runs on another
+when there is one.
+
+    measure.py BUILD_DIR [--quick]
+
+Exit status: 0 when everything could be measured (a missed target is a row
+saying "no", not a failure), 2 when a measurement itself failed.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from cell_screens import needed_bytes_per_key  # noqa: E402
+from pty_session import PtySession, SessionError  # noqa: E402
+
+# The typical road of a design: accept the settings, five entries, the coil
+# (diameter, length, a key to close), the output, Esc.
+ROAD = b"\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r\x1b"
+# Up to the menu after the first calculation.
+TO_MENU = b"\r2000\r400\r12\r14.2\r75\r"
+# What a terminal sends for Down and Up while the keypad is in its
+# application mode (curses programs switch it on).
+DOWN = b"\x1bOB"
+UP = b"\x1bOA"
+
+DIALOG_TEXT = "Расчет П-контура лампового УМ КВ передатчика"
+DIALOG_MSGBOX = ["dialog", "--msgbox", DIALOG_TEXT, "7", "60"]
+DIALOG_MENU = ["dialog", "--menu", DIALOG_TEXT, "14", "60", "6"] + [
+    w for i, item in enumerate(["РАСЧЕТ L1", "ДРУГАЯ ЧАСТОТА", "ДРУГАЯ НАГРУЗКА", "РАСЧЕТ С НАЧАЛА", "ВЫВОД РЕЗУЛЬТ.", "ВЫХОД"], 1) for w in (str(i), item)
+]
+
+TARGET_DIGIT_BYTES = 32
+TARGET_MENU_BYTES = 64
+TARGET_ROAD_RATIO = 1.5
+TARGET_BATCH_RUNS = 300
+TARGET_RSS_RATIO = 1.5
+TARGET_BATCH_RSS_KIB = 8 * 1024
+
+
+class MeasureError(Exception):
+    pass
+
+
+class Bench:
+    def __init__(self, build, quick):
+        build = os.path.abspath(build)
+        self.pitank = os.path.join(build, "pitank")
+        self.batch = os.path.join(build, "pitank-batch")
+        self.quick = quick
+        for exe in (self.pitank, self.batch):
+            if not os.access(exe, os.X_OK):
+                raise MeasureError(f"{exe} is not built")
+        for tool in ("dialog", "hyperfine", "/usr/bin/time"):
+            if shutil.which(tool) is None:
+                raise MeasureError(f"{tool} is not installed")
+        cpus = sorted(os.sched_getaffinity(0))
+        # The programs get the last processor, the driver the others.
+        self.cpu = cpus[-1]
+        if len(cpus) > 1:
+            os.sched_setaffinity(0, set(cpus[:-1]))
+        self.work = tempfile.mkdtemp(prefix="pitank-bench-")
+        self.env = dict(os.environ)
+        self.env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "HOME": self.work})
+        self.env.pop("TMUX", None)
+        # A sound device that is always there, so that opening it is part of
+        # every figure; a driver chosen by the caller is kept.
+        self.env.setdefault("SDL_AUDIODRIVER", "dummy")
+        self.rows = []
+
+    def cleanup(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def folder(self, name):
+        path = os.path.join(self.work, name)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+    def session(self, argv, cwd, wrapped=False):
+        return PtySession(argv, env=self.env, cwd=cwd, cpu=self.cpu, wrapped=wrapped)
+
+    def row(self, target, ours, peer, ratio, met):
+        self.rows.append((target, ours, peer, ratio, "yes" if met else "no"))
+
+    # ------------------------------------------------------------ 1 first frame
+
+    def first_frame_ms(self, argv, end_keys):
+        s = self.session(argv, self.folder("frame"))
+        try:
+            s.settle()
+            if s.status is not None or s.last_byte_at is None:
+                raise MeasureError(f"{argv[0]} ended at once with status {s.status}")
+            ms = (s.last_byte_at - s.started) * 1000
+            s.send(end_keys)
+            s.finish()
+        finally:
+            s.kill()
+        return ms
+
+    def first_frame(self):
+        runs = 5 if self.quick else 30
+        ours, peer = [], []
+        for _ in range(runs):  # in turn, so that both meet the same machine
+            ours.append(self.first_frame_ms([self.pitank], b"\x1b"))
+            peer.append(self.first_frame_ms(DIALOG_MSGBOX, b"\r"))
+        a, b = statistics.median(ours), statistics.median(peer)
+        self.row(f"1 first frame, median of {runs}", f"{a:.2f} ms", f"{b:.2f} ms (dialog)", f"{a / b:.2f}", a <= b)
+
+    # ------------------------------------------------------------ 2 waiting
+
+    def waiting(self):
+        seconds = 2 if self.quick else 10
+        s = self.session([self.pitank], self.folder("wait"))
+        try:
+            s.settle()
+            s.press(b"\r")
+            field = s.idle_cost(seconds)
+            s.press(TO_MENU[1:])
+            menu = s.idle_cost(seconds)
+            # Moving the bar clicks: the sound device opens for the tone.
+            s.press(DOWN)
+            clicked = s.idle_cost(seconds)
+            s.send(b"\x1b")
+            s.finish()
+        finally:
+            s.kill()
+        d = self.session(DIALOG_MSGBOX, self.folder("wait"))
+        try:
+            d.settle()
+            peer = d.idle_cost(seconds)
+            d.send(b"\r")
+            d.finish()
+        finally:
+            d.kill()
+        for where, (ticks, wakes) in (
+            ("number field", field),
+            ("menu", menu),
+            ("menu after a click", clicked),
+        ):
+            self.row(
+                f"2 waiting {seconds} s at the {where}",
+                f"{ticks} ticks, {wakes} wake-ups",
+                f"{peer[0]} ticks, {peer[1]} wake-ups (dialog)",
+                "",
+                ticks == 0 and wakes == 0,
+            )
+
+    # ------------------------------------------------------------ 3 bytes
+
+    def bytes_sent(self):
+        s = self.session([self.pitank], self.folder("bytes"))
+        per_key = []
+        try:
+            per_key.append(len(s.settle()))
+            for key in ROAD:
+                per_key.append(len(s.press(bytes([key]))))
+            status = s.finish()
+        finally:
+            s.kill()
+        if status != 0:
+            raise MeasureError(f"pitank ended the typical road with status {status}")
+        total = len(s.output)
+        digits = [n for key, n in zip(ROAD, per_key[1:]) if chr(key).isdigit()]
+        self.row("3 echo of one digit, most", f"{max(digits)} B", "", f"≤ {TARGET_DIGIT_BYTES} B", max(digits) <= TARGET_DIGIT_BYTES)
+
+        ours = self.menu_move(
+            [self.pitank], TO_MENU, b"\x1b", self.folder("menu")
+        )
+        peer = self.menu_move(DIALOG_MENU, b"", b"\r", self.folder("menu"))
+        self.row(
+            "3 menu bar move, most",
+            f"{ours} B",
+            f"{peer} B (dialog --menu)",
+            f"≤ {TARGET_MENU_BYTES} B",
+            ours <= TARGET_MENU_BYTES,
+        )
+
+        needed = sum(needed_bytes_per_key(self.batch, ROAD, self.folder("dumps")))
+        ratio = total / needed
+        self.row(
+            "3 typical road, all bytes",
+            f"{total} B",
+            f"{needed} B (changed cells)",
+            f"{ratio:.2f}",
+            ratio <= TARGET_ROAD_RATIO,
+        )
+
+    def menu_move(self, argv, to_menu, end_keys, cwd):
+        s = self.session(argv, cwd)
+        try:
+            s.settle()
+            if to_menu:
+                s.press(to_menu)
+            moved = [len(s.press(key)) for key in (DOWN, UP, DOWN)]
+            s.send(end_keys)
+            s.finish()
+        finally:
+            s.kill()
+        return max(moved)
+
+    # ------------------------------------------------------------ 4 batch
+
+    def batch_runs(self):
+        keys = os.path.join(self.work, "road.keys")
+        with open(keys, "wb") as f:
+            f.write(ROAD)
+        report = os.path.join(self.work, "hyperfine.json")
+        runs = ["--runs", "60", "--warmup", "5"] if self.quick else ["--min-runs", "400", "--warmup", "30"]
+        commands = [f"{self.batch} < {keys} > /dev/null 2>&1", f"/bin/true < {keys} > /dev/null 2>&1"]
+        run = subprocess.run(
+            ["taskset", "-c", str(self.cpu), "hyperfine", "--style", "none", "--shell", "bash", "--export-json", report]
+            + runs
+            + commands,
+            cwd=self.folder("batch"),
+            env=self.env,
+            capture_output=True,
+            text=True,
+        )
+        if run.returncode != 0:
+            raise MeasureError(f"hyperfine failed: {run.stderr.strip()}")
+        with open(report) as f:
+            results = json.load(f)["results"]
+        # The median: a run that another process on the machine delayed
+        # says nothing of the program.
+        ours, peer = (1 / r["median"] for r in results)
+        self.row(
+            "4 batch typical road, one core",
+            f"{ours:.0f} runs/s",
+            f"{peer:.0f} runs/s (/bin/true)",
+            f"{ours / peer:.2f}",
+            ours >= TARGET_BATCH_RUNS,
+        )
+
+    # ------------------------------------------------------------ 5 memory
+
+    def peak_rss_kib(self, argv, keys, cwd):
+        """Peak resident memory, as /usr/bin/time -v tells it, of argv run in
+        a terminal through keys."""
+        report = os.path.join(self.work, "time.txt")
+        s = self.session(["/usr/bin/time", "-v", "-o", report] + argv, cwd, wrapped=True)
+        try:
+            s.settle()
+            for key in keys:
+                s.press(bytes([key]))
+            s.finish()
+        finally:
+            s.kill()
+        return time_v_peak(report)
+
+    def memory(self):
+        # Like dialog's run: up to the first frame, then out. And a whole
+        # design, whose tones bring in the sound device.
+        dialog = self.peak_rss_kib(DIALOG_MSGBOX, b"\r", self.folder("memory"))
+        for what, keys in (("to the first frame", b"\x1b"), ("typical road", ROAD)):
+            ours = self.peak_rss_kib([self.pitank], keys, self.folder("memory"))
+            self.row(
+                f"5 peak memory, {what}",
+                f"{ours / 1024:.1f} MiB",
+                f"{dialog / 1024:.1f} MiB (dialog)",
+                f"{ours / dialog:.2f}",
+                ours <= TARGET_RSS_RATIO * dialog,
+            )
+        report = os.path.join(self.work, "time.txt")
+        with open(os.path.join(self.work, "road.keys"), "rb") as keys:
+            subprocess.run(
+                ["/usr/bin/time", "-v", "-o", report, self.batch],
+                stdin=keys,
+                stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL,
+                cwd=self.folder("memory"),
+                env=self.env,
+                check=True,
+            )
+        batch = time_v_peak(report)
+        self.row("5 pitank-batch peak memory", f"{batch / 1024:.1f} MiB", "", "< 8 MiB", batch < TARGET_BATCH_RSS_KIB)
+
+
+def time_v_peak(report):
+    with open(report) as f:
+        for line in f:
+            if "Maximum resident set size" in line:
+                return int(line.rsplit(":", 1)[1])
+    raise MeasureError("/usr/bin/time wrote no peak memory")
+
+
+def print_table(rows):
+    header = ("target", "pitank", "peer", "ratio", "met")
+    widths = [max(len(r[i]) for r in rows + [header]) for i in range(5)]
+    line = lambda r: "| " + " | ".join(c.ljust(w) for c, w in zip(r, widths)) + " |"  # noqa: E731
+    print(line(header))
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for r in rows:
+        print(line(r))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build")
+    parser.add_argument("--quick", action="store_true")
+    args = parser.parse_args()
+    try:
+        bench = Bench(args.build, args.quick)
+    except MeasureError as e:
+        print(f"bench: {e}", file=sys.stderr)
+        return 2
+    try:
+        bench.first_frame()
+        bench.waiting()
+        bench.bytes_sent()
+        bench.batch_runs()
+        bench.memory()
+    except (MeasureError, SessionError, OSError, subprocess.SubprocessError, ValueError, RuntimeError) as e:
+        print_table(bench.rows) if bench.rows else None
+        print(f"bench: measuring failed: {e}", file=sys.stderr)
+        return 2
+    finally:
+        bench.cleanup()
+    print_table(bench.rows)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
