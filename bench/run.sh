@@ -32,4 +32,4 @@ if [ ${#missing[@]} -gt 0 ]; then
   exit 2
 fi
 
-exec python3 "$here/measure.py" "$build" "${quick[@]}"
+exec python3 -B "$here/measure.py" "$build" "${quick[@]}"
