@@ -80,7 +80,15 @@ void draw_coil()
     for (const std::string& line : lines) write_markup(line);
 }
 
-bool sizes_valid() { return calc.former_diameter > 0 && calc.winding_length >= 0; }
+constexpr double mm_per_cm = 10;
+
+// A coil needs a former and a winding that is not negative, and the table
+// gives both in millimetres, which must stay finite too.
+bool sizes_valid()
+{
+    const double d = calc.former_diameter, l = calc.winding_length;
+    return d > 0 && l >= 0 && std::isfinite(d * mm_per_cm) && std::isfinite(l * mm_per_cm);
+}
 
 // Turns and wire diameter from the stored values, in extended precision;
 // false, with nothing stored, when a result would not be finite.

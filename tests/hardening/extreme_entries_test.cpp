@@ -23,9 +23,8 @@ struct Case {
 
 // A coil size just below the largest double is finite, and so are the turns
 // and the wire, but the table gives it in millimetres, ten times as much,
-// which is no longer finite: until the coil design refuses such sizes, the
-// row takes "inf". Enable once fixed (it fails today, as the fuzzer found).
-TEST(ExtremeEntries, DISABLED_CoilSizesWhoseMillimetresOverflowAreNeverWritten)
+// which is no longer finite: the coil design refuses such sizes.
+TEST(ExtremeEntries, CoilSizesWhoseMillimetresOverflowAreNeverWritten)
 {
     const Case cases[] = {
         {"former diameter to the file", enter, "2e307\r7\r"},

@@ -190,7 +190,8 @@ TEST_P(InvalidSizes, AreWarnedAndForgotten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InvalidSizes,
-                         testing::Values("0\r7\r", "-5\r7\r", "5\r-1\r", "1e-300\r1e300\r"));
+                         testing::Values("0\r7\r", "-5\r7\r", "5\r-1\r", "1e-300\r1e300\r",
+                                         "2e307\r7\r", "5\r2e307\r"));
 
 }  // namespace
 }  // namespace pitank::test
