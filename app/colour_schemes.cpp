@@ -48,7 +48,13 @@ constexpr ColourScheme mono_values{
 };
 }  // namespace
 
-void colour_scheme() { scheme = colour_values; }
-void mono_scheme() { scheme = mono_values; }
+void colour_scheme()
+{
+    scheme = colour_values;
+}
+void mono_scheme()
+{
+    scheme = mono_values;
+}
 
 }  // namespace pitank

@@ -14,8 +14,8 @@ namespace pitank {
 // formulas read the stored values.
 struct CalcState {
     // Entered.
-    double anode_voltage;    // V
-    double anode_current;    // mA
+    double anode_voltage;  // V
+    double anode_current;  // mA
     double loaded_q;
     double frequency;        // MHz
     double load_resistance;  // ohm

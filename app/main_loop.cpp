@@ -33,7 +33,9 @@ void main_loop()
                 input_form();
                 solve_pi_network();
                 break;
-            case 5: output_results(); break;
+            case 5:
+                output_results();
+                break;
             default:
                 restore_video_mode();
                 halt(0);

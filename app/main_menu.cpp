@@ -47,7 +47,10 @@ std::uint8_t read_menu_key()
 }
 }  // namespace
 
-void key_click() { tone(1000, 1); }
+void key_click()
+{
+    tone(1000, 1);
+}
 
 std::int16_t main_menu(std::int16_t first_item)
 {

@@ -34,7 +34,10 @@ constexpr std::array<SettingsOption, 4> options{{
     {4, 7, 3, Effect::mono},
 }};
 
-const SettingsOption& option(int number) { return options[number - 1]; }
+const SettingsOption& option(int number)
+{
+    return options[number - 1];
+}
 
 void carry_out(Effect effect)
 {
@@ -47,8 +50,12 @@ void carry_out(Effect effect)
             assign(result_file, "PRN");
             output_target = 1;
             break;
-        case Effect::colour: colour_scheme(); break;
-        case Effect::mono: mono_scheme(); break;
+        case Effect::colour:
+            colour_scheme();
+            break;
+        case Effect::mono:
+            mono_scheme();
+            break;
     }
 }
 
@@ -130,7 +137,8 @@ void settings_dialog()
             case key_esc:
                 clear_box(1, 1, 80, 25, 0x07);
                 halt(0);
-            default: break;
+            default:
+                break;
         }
         const SettingsOption& o = option(current);
         goto_xy(o.mark_x, o.mark_y);

@@ -5,8 +5,17 @@
 
 namespace pitank {
 
-void save_video_mode() { saved_video_mode = bios_get_mode(); }
-void restore_video_mode() { bios_set_mode(saved_video_mode); }
-void load_font() { bios_load_font(); }
+void save_video_mode()
+{
+    saved_video_mode = bios_get_mode();
+}
+void restore_video_mode()
+{
+    bios_set_mode(saved_video_mode);
+}
+void load_font()
+{
+    bios_load_font();
+}
 
 }  // namespace pitank

@@ -34,8 +34,9 @@ std::string joined(std::initializer_list<std::string_view> pieces)
 void draw_heading()
 {
     goto_xy(4, 2);
-    write_markup(joined({scheme.note_code,
-                         "Расчет для индуктивности           мкГн. Подводимая мощность           Вт#"_cp}));
+    write_markup(
+        joined({scheme.note_code,
+                "Расчет для индуктивности           мкГн. Подводимая мощность           Вт#"_cp}));
     clear_box(30, 3, 38, 3, scheme.entry_attr);
     write_text(" ");
     write_text(format_real(calc.inductance, 4, 2));

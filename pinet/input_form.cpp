@@ -29,28 +29,39 @@ void draw_panel()
     shadow_box(3, 2, 78, 9, s.panel_attr, s.shadow_attr);
     draw_frame(double_frame);
     write_centred("[  ВВЕДИТЕ  ]"_cp);
-    panel_line(3, 2, {s.label_code, " Анодное напряжение    :"_cp, s.entry_code, entry_place,
-                      s.unit_code, "В        "_cp, s.label_code, "   Частота :"_cp, s.entry_code,
-                      entry_place, s.unit_code, "МГц @"_cp});
-    panel_line(3, 4, {s.label_code, " Суммарный анодный ток :"_cp, s.entry_code, entry_place,
-                      s.unit_code, "мА  "_cp, s.label_code, "  Сопр. нагрузки:"_cp, s.entry_code,
-                      entry_place, s.unit_code, "Ом @"_cp});
-    panel_line(3, 6, {s.label_code, " Добротность контура   :"_cp, s.entry_code, entry_place,
-                      s.label_code, " Сопр.анод. нагрузки:         "_cp, s.unit_code, "   Ом@"_cp});
+    panel_line(3, 2,
+               {s.label_code, " Анодное напряжение    :"_cp, s.entry_code, entry_place, s.unit_code,
+                "В        "_cp, s.label_code, "   Частота :"_cp, s.entry_code, entry_place,
+                s.unit_code, "МГц @"_cp});
+    panel_line(3, 4,
+               {s.label_code, " Суммарный анодный ток :"_cp, s.entry_code, entry_place, s.unit_code,
+                "мА  "_cp, s.label_code, "  Сопр. нагрузки:"_cp, s.entry_code, entry_place,
+                s.unit_code, "Ом @"_cp});
+    panel_line(3, 6,
+               {s.label_code, " Добротность контура   :"_cp, s.entry_code, entry_place,
+                s.label_code, " Сопр.анод. нагрузки:         "_cp, s.unit_code, "   Ом@"_cp});
     panel_line(3, 7, {s.label_code, "( обычно Q = 10 ..20 ) @"_cp});
 }
 
 // The fields' windows follow from the anchor (field_column, field_row).
 EntryField left_field(int row_offset, int width, std::string_view location)
 {
-    return {static_cast<std::int16_t>(field_column + 2), static_cast<std::int16_t>(field_column + 10),
-            static_cast<std::int16_t>(field_row + row_offset), width, 1, location};
+    return {static_cast<std::int16_t>(field_column + 2),
+            static_cast<std::int16_t>(field_column + 10),
+            static_cast<std::int16_t>(field_row + row_offset),
+            width,
+            1,
+            location};
 }
 
 EntryField right_field(int row_offset, int width, int decimals, std::string_view location)
 {
-    return {field_column, static_cast<std::int16_t>(field_column + 8),
-            static_cast<std::int16_t>(field_row + row_offset), width, decimals, location};
+    return {field_column,
+            static_cast<std::int16_t>(field_column + 8),
+            static_cast<std::int16_t>(field_row + row_offset),
+            width,
+            decimals,
+            location};
 }
 }  // namespace
 

@@ -13,9 +13,15 @@ std::uint8_t text_attr = 0x07;
 namespace {
 ConsoleWindow window;
 
-std::uint8_t* cell(int column, int row) { return &video().cells[row * 160 + column * 2]; }
+std::uint8_t* cell(int column, int row)
+{
+    return &video().cells[row * 160 + column * 2];
+}
 
-void put_cursor(int column, int row) { bios_set_cursor(row, column); }
+void put_cursor(int column, int row)
+{
+    bios_set_cursor(row, column);
+}
 
 // Moves the window's rows up by one; the new bottom row is blank.
 void scroll_up()
@@ -56,7 +62,10 @@ void bell()
 }
 }  // namespace
 
-ConsoleWindow& console_window() { return window; }
+ConsoleWindow& console_window()
+{
+    return window;
+}
 
 void set_window(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2)
 {
@@ -84,8 +93,14 @@ void goto_xy(std::int16_t x, std::int16_t y)
     put_cursor(column, row);
 }
 
-std::int16_t where_x() { return static_cast<std::int16_t>(video().cursor_column - window.left + 1); }
-std::int16_t where_y() { return static_cast<std::int16_t>(video().cursor_row - window.top + 1); }
+std::int16_t where_x()
+{
+    return static_cast<std::int16_t>(video().cursor_column - window.left + 1);
+}
+std::int16_t where_y()
+{
+    return static_cast<std::int16_t>(video().cursor_row - window.top + 1);
+}
 
 void write_char(std::uint8_t c)
 {
@@ -130,8 +145,14 @@ std::uint8_t read_key()
     return host().next_key();
 }
 
-void sound_on(std::uint16_t hz) { host().speaker_on(hz); }
-void sound_off() { host().speaker_off(); }
+void sound_on(std::uint16_t hz)
+{
+    host().speaker_on(hz);
+}
+void sound_off()
+{
+    host().speaker_off();
+}
 
 void delay_ms(std::uint32_t ms)
 {

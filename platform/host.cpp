@@ -8,7 +8,10 @@ namespace {
 Host* current_host = nullptr;
 }
 
-void attach_host(Host& h) { current_host = &h; }
+void attach_host(Host& h)
+{
+    current_host = &h;
+}
 
 Host& host()
 {

@@ -16,8 +16,26 @@ inline constexpr std::uint8_t key_space = 32;
 
 // The keys that send 0 and then a scan code.
 enum class ExtendedKey : std::uint8_t {
-    up, down, left, right, home, end, page_up, page_down, insert, del,
-    f1, f2, f3, f4, f5, f6, f7, f8, f9, f10,
+    up,
+    down,
+    left,
+    right,
+    home,
+    end,
+    page_up,
+    page_down,
+    insert,
+    del,
+    f1,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
 };
 
 struct ScanCode {

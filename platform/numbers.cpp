@@ -16,7 +16,10 @@ std::size_t typed_pos = 0;
 
 constexpr std::size_t max_run = 64;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Moves i past a run of digits; false when there is none.
 bool skip_digits(std::string_view s, std::size_t& i)
@@ -90,15 +93,16 @@ std::optional<double> parse_real(std::string_view text)
 double read_real()
 {
     for (;;) {
-        while (typed_pos < typed_line.size() && static_cast<std::uint8_t>(typed_line[typed_pos]) <= 32)
+        while (typed_pos < typed_line.size() &&
+               static_cast<std::uint8_t>(typed_line[typed_pos]) <= 32)
             ++typed_pos;
         if (typed_pos < typed_line.size()) break;
         typed_line = read_line();
         typed_pos = 0;
     }
     const std::size_t start = typed_pos;
-    while (typed_pos < typed_line.size() && typed_pos - start < max_run &&
-           static_cast<std::uint8_t>(typed_line[typed_pos]) > 32)
+    while (typed_pos < typed_line.size() &&
+           typed_pos - start<max_run&& static_cast<std::uint8_t>(typed_line[typed_pos])> 32)
         ++typed_pos;
     const auto value = parse_real(std::string_view(typed_line).substr(start, typed_pos - start));
     if (!value) {
@@ -127,8 +131,14 @@ std::string format_real(double x, int w, int d)
     return text;
 }
 
-std::int64_t round_half_even(double x) { return static_cast<std::int64_t>(std::nearbyint(x)); }
+std::int64_t round_half_even(double x)
+{
+    return static_cast<std::int64_t>(std::nearbyint(x));
+}
 
-void reset_typed_input() { discard_line(); }
+void reset_typed_input()
+{
+    discard_line();
+}
 
 }  // namespace pitank

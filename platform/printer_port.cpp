@@ -15,8 +15,17 @@ NoPrinter no_printer;
 PrinterPort* current_printer = &no_printer;
 }  // namespace
 
-void attach_printer(PrinterPort& p) { current_printer = &p; }
-void detach_printer() { current_printer = &no_printer; }
-PrinterPort& printer() { return *current_printer; }
+void attach_printer(PrinterPort& p)
+{
+    current_printer = &p;
+}
+void detach_printer()
+{
+    current_printer = &no_printer;
+}
+PrinterPort& printer()
+{
+    return *current_printer;
+}
 
 }  // namespace pitank

@@ -4,7 +4,10 @@
 
 namespace pitank {
 
-void halt(int status) { throw ProgramStop{status, {}}; }
+void halt(int status)
+{
+    throw ProgramStop{status, {}};
+}
 
 void run_time_error(int code, std::string_view location)
 {

@@ -17,16 +17,21 @@ int pending_code = 0;
 int code_for(int error, int otherwise)
 {
     switch (error) {
-        case ENOENT: return io_file_not_found;
-        case ENOTDIR: return io_path_not_found;
+        case ENOENT:
+            return io_file_not_found;
+        case ENOTDIR:
+            return io_path_not_found;
         case EACCES:
         case EPERM:
         case EISDIR:
-        case EROFS: return io_access_denied;
+        case EROFS:
+            return io_access_denied;
         case ENOSPC:
         case EIO:
-        case EDQUOT: return io_disk_write_error;
-        default: return otherwise;
+        case EDQUOT:
+            return io_disk_write_error;
+        default:
+            return otherwise;
     }
 }
 
@@ -52,7 +57,7 @@ bool open_fd(TextFile& f, int flags)
     f.fd.reset(fd);
     if (const int status = ::fcntl(fd, F_GETFL); status >= 0)
         (void)::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder is no text file
         f.fd.reset();
         set_io_code(io_access_denied);
@@ -94,7 +99,7 @@ void open_for_output(TextFile& f, int flags)
         start_output(f);
         return;
     }
-    struct stat st{};
+    struct stat st {};
     const bool existed = ::stat(f.name.c_str(), &st) == 0;
     if (!open_fd(f, flags)) return;
     f.created = !existed;
@@ -123,9 +128,15 @@ void reset(TextFile& f)
     if (open_fd(f, O_RDONLY)) f.mode = FileMode::input;
 }
 
-void rewrite(TextFile& f) { open_for_output(f, O_WRONLY | O_CREAT | O_TRUNC); }
+void rewrite(TextFile& f)
+{
+    open_for_output(f, O_WRONLY | O_CREAT | O_TRUNC);
+}
 
-void append(TextFile& f) { open_for_output(f, O_WRONLY | O_APPEND); }
+void append(TextFile& f)
+{
+    open_for_output(f, O_WRONLY | O_APPEND);
+}
 
 void write_text(TextFile& f, std::string_view text)
 {
@@ -141,7 +152,10 @@ void write_text(TextFile& f, std::string_view text)
     f.pending_bytes.append(text);
 }
 
-void write_line(TextFile& f) { write_text(f, "\r\n"); }
+void write_line(TextFile& f)
+{
+    write_text(f, "\r\n");
+}
 
 void close(TextFile& f)
 {
@@ -180,9 +194,15 @@ void abandon(TextFile& f)
     f.mode = FileMode::closed;
 }
 
-std::int64_t file_length(const TextFile& f) { return f.length_at_open; }
+std::int64_t file_length(const TextFile& f)
+{
+    return f.length_at_open;
+}
 
-int io_result() { return std::exchange(pending_code, 0); }
+int io_result()
+{
+    return std::exchange(pending_code, 0);
+}
 
 void set_io_code(int code)
 {
@@ -194,6 +214,9 @@ void io_check(std::string_view location)
     if (pending_code != 0) run_time_error(std::exchange(pending_code, 0), location);
 }
 
-void reset_io() { pending_code = 0; }
+void reset_io()
+{
+    pending_code = 0;
+}
 
 }  // namespace pitank

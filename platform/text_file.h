@@ -26,8 +26,8 @@ struct TextFile {
     bool device = false;  // bound to the printer "PRN"
     UniqueFd fd;
     std::string pending_bytes;  // written, sent to the file at close
-    bool created = false;        // this open for writing made the file
-    bool unfinished = false;     // opened for writing and not yet closed well
+    bool created = false;       // this open for writing made the file
+    bool unfinished = false;    // opened for writing and not yet closed well
     std::int64_t length_at_open = 0;
 };
 

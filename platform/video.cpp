@@ -15,9 +15,15 @@ void blank_cells(VideoState& v)
 }
 }  // namespace
 
-VideoState& video() { return display; }
+VideoState& video()
+{
+    return display;
+}
 
-std::uint8_t bios_get_mode() { return display.mode; }
+std::uint8_t bios_get_mode()
+{
+    return display.mode;
+}
 
 void bios_set_mode(std::uint8_t mode)
 {
@@ -28,7 +34,10 @@ void bios_set_mode(std::uint8_t mode)
     display.font_loaded = false;
 }
 
-void bios_load_font() { display.font_loaded = true; }
+void bios_load_font()
+{
+    display.font_loaded = true;
+}
 
 void bios_set_cursor(int row, int column)
 {
@@ -36,7 +45,10 @@ void bios_set_cursor(int row, int column)
     display.cursor_column = static_cast<std::uint8_t>(column);
 }
 
-std::uint16_t screen_base() { return 0xB800; }
+std::uint16_t screen_base()
+{
+    return 0xB800;
+}
 
 void reset_video()
 {

@@ -27,10 +27,16 @@ struct VideoState {
 VideoState& video();
 
 // The byte offset of the cell in column x, row y (both from 1).
-constexpr int cell_offset(int x, int y) { return 160 * (y - 1) + 2 * (x - 1); }
+constexpr int cell_offset(int x, int y)
+{
+    return 160 * (y - 1) + 2 * (x - 1);
+}
 
 // True while the cursor stands on the screen and is shown.
-constexpr bool cursor_visible(const VideoState& v) { return v.cursor_row < screen_rows; }
+constexpr bool cursor_visible(const VideoState& v)
+{
+    return v.cursor_row < screen_rows;
+}
 
 // Video service: the current video mode.
 std::uint8_t bios_get_mode();

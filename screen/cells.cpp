@@ -12,10 +12,19 @@ std::array<std::uint8_t, 4096> screen_save_buffer{};
 
 namespace {
 // The cell in column x, row y (from 1).
-std::uint8_t* cell(int x, int y) { return &video().cells[cell_offset(x, y)]; }
+std::uint8_t* cell(int x, int y)
+{
+    return &video().cells[cell_offset(x, y)];
+}
 
-int clamp_column(int x) { return std::clamp(x, 1, 80); }
-int clamp_row(int y) { return std::clamp(y, 1, 25); }
+int clamp_column(int x)
+{
+    return std::clamp(x, 1, 80);
+}
+int clamp_row(int y)
+{
+    return std::clamp(y, 1, 25);
+}
 
 // The current window in screen columns and rows, from 1.
 struct Rect {
@@ -99,7 +108,10 @@ void draw_frame(const FrameSet& s)
                s.bottom_right);
 }
 
-void hide_cursor() { bios_set_cursor(0x25, 0); }
+void hide_cursor()
+{
+    bios_set_cursor(0x25, 0);
+}
 
 void store_window(bool restore)
 {

@@ -12,10 +12,19 @@ std::string screen_text(int x, int y, int n)
     return text;
 }
 
-std::string screen_row(int y) { return screen_text(1, y, 80); }
+std::string screen_row(int y)
+{
+    return screen_text(1, y, 80);
+}
 
-std::uint8_t char_at(int x, int y) { return video().cells[cell_offset(x, y)]; }
-std::uint8_t attr_at(int x, int y) { return video().cells[cell_offset(x, y) + 1]; }
+std::uint8_t char_at(int x, int y)
+{
+    return video().cells[cell_offset(x, y)];
+}
+std::uint8_t attr_at(int x, int y)
+{
+    return video().cells[cell_offset(x, y) + 1];
+}
 
 bool all_attr(int x1, int y1, int x2, int y2, std::uint8_t attribute)
 {
@@ -32,6 +41,9 @@ std::string utf8(std::string_view cp866)
     return out;
 }
 
-std::string row_utf8(int y) { return utf8(screen_row(y)); }
+std::string row_utf8(int y)
+{
+    return utf8(screen_row(y));
+}
 
 }  // namespace pitank::test

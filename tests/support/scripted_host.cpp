@@ -37,6 +37,9 @@ ProgramStop run_keys(ScriptedHost& host)
     return run_program(host);
 }
 
-std::string typical_entries() { return "\r2000\r400\r12\r14.2\r75\r"; }
+std::string typical_entries()
+{
+    return "\r2000\r400\r12\r14.2\r75\r";
+}
 
 }  // namespace pitank::test
