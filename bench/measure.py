@@ -37,6 +37,10 @@ TO_MENU = b"\r2000\r400\r12\r14.2\r75\r"
 DOWN = b"\x1bOB"
 UP = b"\x1bOA"
 
+# The terminal of every measurement, and the 16-colour one beside it.
+TERM = "xterm-256color"
+TERM_16 = "xterm-16color"
+
 DIALOG_TEXT = "Расчет П-контура лампового УМ КВ передатчика"
 DIALOG_MSGBOX = ["dialog", "--msgbox", DIALOG_TEXT, "7", "60"]
 DIALOG_MENU = ["dialog", "--menu", DIALOG_TEXT, "14", "60", "6"] + [
@@ -74,7 +78,7 @@ class Bench:
             os.sched_setaffinity(0, set(cpus[:-1]))
         self.work = tempfile.mkdtemp(prefix="pitank-bench-")
         self.env = dict(os.environ)
-        self.env.update({"TERM": "xterm-256color", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "HOME": self.work})
+        self.env.update({"TERM": TERM, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "HOME": self.work})
         self.env.pop("TMUX", None)
         # A sound device that is always there, so that opening it is part of
         # every figure; a driver chosen by the caller is kept.
@@ -89,8 +93,9 @@ class Bench:
         os.makedirs(path, exist_ok=True)
         return path
 
-    def session(self, argv, cwd, wrapped=False):
-        return PtySession(argv, env=self.env, cwd=cwd, cpu=self.cpu, wrapped=wrapped)
+    def session(self, argv, cwd, wrapped=False, term=None):
+        env = self.env if term is None else dict(self.env, TERM=term)
+        return PtySession(argv, env=env, cwd=cwd, cpu=self.cpu, wrapped=wrapped)
 
     def row(self, target, ours, peer, ratio, met):
         self.rows.append((target, ours, peer, ratio, "yes" if met else "no"))
@@ -161,7 +166,16 @@ class Bench:
     # ------------------------------------------------------------ 3 bytes
 
     def bytes_sent(self):
-        s = self.session([self.pitank], self.folder("bytes"))
+        needed = sum(needed_bytes_per_key(self.batch, ROAD, self.folder("dumps")))
+        # The colours of a 256-colour terminal (the usual one) take twice the
+        # bytes of the 16 ANSI ones: both are measured where both are known.
+        terms = [t for t in (TERM, TERM_16) if t == TERM or has_terminfo(t)]
+        for term in terms:
+            self.terminal_bytes(term, needed)
+
+    def terminal_bytes(self, term, needed):
+        where = "" if term == TERM else f" ({term})"
+        s = self.session([self.pitank], self.folder("bytes"), term=term)
         per_key = []
         try:
             per_key.append(len(s.settle()))
@@ -173,33 +187,29 @@ class Bench:
         if status != 0:
             raise MeasureError(f"pitank ended the typical road with status {status}")
         total = len(s.output)
-        digits = [n for key, n in zip(ROAD, per_key[1:]) if chr(key).isdigit()]
-        self.row("3 echo of one digit, most", f"{max(digits)} B", "", f"≤ {TARGET_DIGIT_BYTES} B", max(digits) <= TARGET_DIGIT_BYTES)
+        digits = max(n for key, n in zip(ROAD, per_key[1:]) if chr(key).isdigit())
+        self.row(f"3 echo of one digit, most{where}", f"{digits} B", "", f"≤ {TARGET_DIGIT_BYTES} B", digits <= TARGET_DIGIT_BYTES)
 
-        ours = self.menu_move(
-            [self.pitank], TO_MENU, b"\x1b", self.folder("menu")
-        )
-        peer = self.menu_move(DIALOG_MENU, b"", b"\r", self.folder("menu"))
+        ours = self.menu_move([self.pitank], TO_MENU, b"\x1b", self.folder("menu"), term)
+        peer = self.menu_move(DIALOG_MENU, b"", b"\r", self.folder("menu"), term)
         self.row(
-            "3 menu bar move, most",
+            f"3 menu bar move, most{where}",
             f"{ours} B",
             f"{peer} B (dialog --menu)",
             f"≤ {TARGET_MENU_BYTES} B",
             ours <= TARGET_MENU_BYTES,
         )
-
-        needed = sum(needed_bytes_per_key(self.batch, ROAD, self.folder("dumps")))
         ratio = total / needed
         self.row(
-            "3 typical road, all bytes",
+            f"3 typical road, all bytes{where}",
             f"{total} B",
             f"{needed} B (changed cells)",
             f"{ratio:.2f}",
             ratio <= TARGET_ROAD_RATIO,
         )
 
-    def menu_move(self, argv, to_menu, end_keys, cwd):
-        s = self.session(argv, cwd)
+    def menu_move(self, argv, to_menu, end_keys, cwd, term):
+        s = self.session(argv, cwd, term=term)
         try:
             s.settle()
             if to_menu:
@@ -286,6 +296,10 @@ class Bench:
             )
         batch = time_v_peak(report)
         self.row("5 pitank-batch peak memory", f"{batch / 1024:.1f} MiB", "", "< 8 MiB", batch < TARGET_BATCH_RSS_KIB)
+
+
+def has_terminfo(term):
+    return subprocess.run(["infocmp", term], capture_output=True).returncode == 0
 
 
 def time_v_peak(report):
