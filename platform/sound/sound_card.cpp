@@ -25,8 +25,9 @@ using Clock = std::chrono::steady_clock;
 
 // Samples the card asks for at a time: 5 ms.
 constexpr std::uint16_t request_samples = sample_rate / 200;
-// An unused device is closed after this.
-constexpr auto keep_open = 2s;
+// An unused device is closed after this: long enough for the clicks of keys
+// typed in a row, short enough that a waiting program soon stops waking.
+constexpr auto keep_open = 500ms;
 // Time for a new device to fill its buffers before the first tone is timed,
 // so that its opening burst is measured and not mistaken for a tone's lead.
 constexpr auto settle_time = 30ms;

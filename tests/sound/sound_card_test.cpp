@@ -298,7 +298,7 @@ TEST_F(SoundCardTest, ClosingInTheMiddleOfAToneDoesNotWait)
 TEST_F(SoundCardTest, AnUnusedDeviceIsClosedSoNothingWakesAndOpensAgainForTheNextTone)
 {
     const auto played = play_to_file(
-        {"open", "sleep=200", "idle=500", "sleep=2000", "idle=1000", "tone=1000:50", "wait=100"});
+        {"open", "sleep=50", "idle=400", "sleep=1000", "idle=1000", "tone=1000:50", "wait=100"});
     ASSERT_EQ(played.status, 0);
     ASSERT_EQ(played.switches.size(), 2u);
     EXPECT_GT(played.switches[0], 50);  // open: the card's threads run every few ms
