@@ -7,10 +7,8 @@
 #include "app/run.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminal_locale.h"
-#include "platform/program_stop.h"
-#ifdef PITANK_WITH_CUPS
 #include "platform/cups/cups_printer.h"
-#endif
+#include "platform/program_stop.h"
 
 namespace {
 
@@ -19,10 +17,8 @@ constexpr int status_failed = 1;
 
 int run_in_terminal()
 {
-#ifdef PITANK_WITH_CUPS
     pitank::CupsPrinter printer;
     pitank::attach_printer(printer);
-#endif
     pitank::TerminalHost host;
     pitank::ProgramStop stop;
     try {

@@ -5,9 +5,12 @@
 
 #include "app/run.h"
 #include "hosts/window/window_host.h"
+#include "platform/cups/cups_printer.h"
 
 int main()
 {
+    pitank::CupsPrinter printer;
+    pitank::attach_printer(printer);
     std::optional<pitank::WindowHost> host;
     try {
         host.emplace();
