@@ -1,38 +1,28 @@
 #include "platform/sound/sdl_audio.h"
 
-#include <dlfcn.h>
+#include "platform/shared_library.h"
 
 namespace pitank {
 
 namespace {
 
-// The function named, from the library, in the type of the field it fills.
-template <class Function>
-bool resolve(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 SdlAudio* load()
 {
     static SdlAudio functions{};
-    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) return nullptr;
+    SharedLibrary library("libSDL2-2.0.so.0");
+    if (!library) return nullptr;
     const bool complete =
-        resolve(library, "SDL_InitSubSystem", functions.init_subsystem) &&
-        resolve(library, "SDL_QuitSubSystem", functions.quit_subsystem) &&
-        resolve(library, "SDL_OpenAudioDevice", functions.open_audio_device) &&
-        resolve(library, "SDL_CloseAudioDevice", functions.close_audio_device) &&
-        resolve(library, "SDL_PauseAudioDevice", functions.pause_audio_device) &&
-        resolve(library, "SDL_SetHint", functions.set_hint) &&
-        resolve(library, "SDL_SetHintWithPriority", functions.set_hint_with_priority) &&
-        resolve(library, "SDL_LogSetOutputFunction", functions.log_set_output_function) &&
-        resolve(library, "SDL_TLSCleanup", functions.tls_cleanup);
-    if (!complete) {
-        dlclose(library);
-        return nullptr;
-    }
+        library.resolve("SDL_InitSubSystem", functions.init_subsystem) &&
+        library.resolve("SDL_QuitSubSystem", functions.quit_subsystem) &&
+        library.resolve("SDL_OpenAudioDevice", functions.open_audio_device) &&
+        library.resolve("SDL_CloseAudioDevice", functions.close_audio_device) &&
+        library.resolve("SDL_PauseAudioDevice", functions.pause_audio_device) &&
+        library.resolve("SDL_SetHint", functions.set_hint) &&
+        library.resolve("SDL_SetHintWithPriority", functions.set_hint_with_priority) &&
+        library.resolve("SDL_LogSetOutputFunction", functions.log_set_output_function) &&
+        library.resolve("SDL_TLSCleanup", functions.tls_cleanup);
+    if (!complete) return nullptr;
+    library.keep();
     return &functions;
 }
 
