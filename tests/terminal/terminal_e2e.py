@@ -223,10 +223,20 @@ class Tmux:
         args = ["new-session", "-d", "-s", "t", "-x", str(columns), "-y", str(rows)]
         for k, v in (env or {}).items():
             args += ["-e", f"{k}={v}"]
-        subprocess.run(
-            ["tmux", "-S", self.socket, "-f", config] + args + [command],
-            env=server_env, cwd=folder, check=True, timeout=10,
-        )
+        # tmux 3.3a's new server now and then exits before its first client
+        # is served ("server exited unexpectedly") when many start at once;
+        # its pane never ran, so starting it again is safe.
+        for attempt in range(3):
+            started = subprocess.run(
+                ["tmux", "-S", self.socket, "-f", config] + args + [command],
+                env=server_env, cwd=folder, capture_output=True, timeout=10,
+            )
+            if started.returncode == 0:
+                break
+            self.close()
+            time.sleep(0.2)
+        else:
+            raise RuntimeError("tmux would not start: " + started.stderr.decode("utf-8", "replace"))
         self.resize(columns, rows)
 
     def run(self, *args):
