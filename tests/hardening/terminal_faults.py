@@ -8,10 +8,8 @@ The terminal helpers are those of the terminal host's own tests.
     terminal_faults.py PITANK PITANK_BATCH CASE
 """
 import os
-import shutil
 import signal
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "terminal"))
@@ -156,24 +154,7 @@ CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startsw
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in CASES:
-        sys.exit(f"usage: {sys.argv[0]} PITANK PITANK_BATCH {{{','.join(CASES)}}}")
-    if shutil.which("tmux") is None:
-        sys.exit("tmux is needed for these tests")
-    pitank, batch, case = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
-    with tempfile.TemporaryDirectory(prefix="pitank-faults-") as folder:
-        ctx = e2e.Context(pitank, batch, folder)
-        try:
-            CASES[case](ctx)
-        except Failure as e:
-            print(f"FAIL {case}: {e}", file=sys.stderr)
-            return 1
-        finally:
-            for cleanup in reversed(ctx.cleanups):
-                cleanup()
-    print(f"ok {case}")
-    return 0
-
+    return e2e.run_case(CASES, "pitank-faults-")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -587,16 +587,18 @@ def case_not_a_terminal(ctx):
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
 
 
-def main():
-    if len(sys.argv) != 4 or sys.argv[3] not in CASES:
-        sys.exit(f"usage: {sys.argv[0]} PITANK PITANK_BATCH {{{','.join(CASES)}}}")
+def run_case(cases, prefix):
+    """Runs the case named on the command line (after PITANK and PITANK_BATCH)
+    in a fresh folder; the exit status of a test script."""
+    if len(sys.argv) != 4 or sys.argv[3] not in cases:
+        sys.exit(f"usage: {sys.argv[0]} PITANK PITANK_BATCH {{{','.join(cases)}}}")
     if shutil.which("tmux") is None:
         sys.exit("tmux is needed for these tests")
     pitank, batch, case = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
-    with tempfile.TemporaryDirectory(prefix="pitank-terminal-") as folder:
+    with tempfile.TemporaryDirectory(prefix=prefix) as folder:
         ctx = Context(pitank, batch, folder)
         try:
-            CASES[case](ctx)
+            cases[case](ctx)
         except Failure as e:
             print(f"FAIL {case}: {e}", file=sys.stderr)
             return 1
@@ -606,6 +608,9 @@ def main():
     print(f"ok {case}")
     return 0
 
+
+def main():
+    return run_case(CASES, "pitank-terminal-")
 
 if __name__ == "__main__":
     sys.exit(main())
