@@ -97,19 +97,27 @@ close_and_check_status() {
     [ "$status" -eq 0 ] || { echo "closing the window ended with status $status"; exit 1; }
 }
 
-if [ "$scenario" = road ]; then
-    expect '\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r\000P'
-    start_window
-    xdotool key --delay 40 Return
-    for value in 2000 400 12 14.2 75; do
+# Types each value and Enter.
+type_values() {
+    for value in "$@"; do
         xdotool type --delay 40 "$value"
         xdotool key Return
     done
+}
+
+# Accepts the settings, types the design and opens the coil design with D 5
+# and l 7 cm.
+type_design_and_coil() {
+    xdotool key --delay 40 Return
+    type_values 2000 400 12 14.2 75
     xdotool key --delay 40 Return      # the coil design
-    xdotool type --delay 40 5
-    xdotool key Return
-    xdotool type --delay 40 7
-    xdotool key Return
+    type_values 5 7
+}
+
+if [ "$scenario" = road ]; then
+    expect '\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r\000P'
+    start_window
+    type_design_and_coil
     xdotool key --delay 40 space       # closes the coil screen
     # The output confirms with three tones; Down, typed while they sound,
     # is kept and moves the menu bar afterwards.
@@ -126,16 +134,7 @@ elif [ "$scenario" = blink ]; then
     expect "$keys"
     ! same "$work/expected_on.png" "$work/expected_off.png" || { echo "nothing blinks"; exit 1; }
     start_window
-    xdotool key --delay 40 Return
-    for value in 2000 400 12 14.2 75; do
-        xdotool type --delay 40 "$value"
-        xdotool key Return
-    done
-    xdotool key --delay 40 Return
-    for value in 5 7; do
-        xdotool type --delay 40 "$value"
-        xdotool key Return
-    done
+    type_design_and_coil
     xdotool key --delay 40 space Return
     await_picture "$work/expected_on.png" "$work/expected_on.png"
     await_picture "$work/expected_off.png" "$work/expected_off.png"
