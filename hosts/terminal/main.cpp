@@ -7,7 +7,7 @@
 #include "app/run.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminal_locale.h"
-#include "platform/cups/cups_printer.h"
+#include "platform/printer/system_printer.h"
 #include "platform/program_stop.h"
 
 namespace {
@@ -17,8 +17,7 @@ constexpr int status_failed = 1;
 
 int run_in_terminal()
 {
-    pitank::CupsPrinter printer;
-    pitank::attach_printer(printer);
+    const pitank::SystemPrinter printer;
     pitank::TerminalHost host;
     pitank::ProgramStop stop;
     try {

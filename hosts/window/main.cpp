@@ -5,12 +5,11 @@
 
 #include "app/run.h"
 #include "hosts/window/window_host.h"
-#include "platform/cups/cups_printer.h"
+#include "platform/printer/system_printer.h"
 
 int main()
 {
-    pitank::CupsPrinter printer;
-    pitank::attach_printer(printer);
+    const pitank::SystemPrinter printer;
     std::optional<pitank::WindowHost> host;
     try {
         host.emplace();
