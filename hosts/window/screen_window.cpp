@@ -1,8 +1,10 @@
 #include "hosts/window/screen_window.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "hosts/common/messages.h"
 #include "platform/render/screen_renderer.h"
 
 namespace pitank {
@@ -11,9 +13,9 @@ namespace {
 
 constexpr int largest_scale = 2;
 
-[[noreturn]] void fail(const std::string& what)
+[[noreturn]] void fail(const char* what)
 {
-    throw WindowError(what + ": " + SDL_GetError());
+    throw WindowError(std::string(tr(what)) + ": " + SDL_GetError());
 }
 
 // The scale for the display the window will open on, the first one.
@@ -49,7 +51,7 @@ SdlVideo::SdlVideo()
     const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     if (!chosen && !x11 && !wayland)
         throw WindowError(
-            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+            tr("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
     // Without a Wayland display SDL's Wayland driver only complains.
     if (!chosen && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // A calculator has no business keeping the screen saver away.
@@ -59,7 +61,7 @@ SdlVideo::SdlVideo()
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
     if (shows_nothing()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("cannot open a window: no display found");
+        throw WindowError(tr("cannot open a window: no display found"));
     }
 }
 
