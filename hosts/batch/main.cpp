@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char* help_text =
+constexpr const char* help_text = pitank::translatable(
     "Usage: pitank-batch < KEYS\n"
     "       pitank-batch --help | --version\n"
     "\n"
@@ -30,7 +30,7 @@ constexpr const char* help_text =
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 at the end of a run; 2 for a bad argument; 3 when the input\n"
-    "ends while the program waits for a key; 128+N after signal N.\n";
+    "ends while the program waits for a key; 128+N after signal N.\n");
 
 }  // namespace
 

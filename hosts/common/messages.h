@@ -15,4 +15,10 @@ void use_messages();
 // translation.
 const char* tr(const char* message);
 
+// Marks a text that is translated later, with tr, for the message catalogue.
+constexpr const char* translatable(const char* text)
+{
+    return text;
+}
+
 }  // namespace pitank

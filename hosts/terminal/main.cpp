@@ -21,7 +21,7 @@ namespace {
 // The status of a run that could not start or broke down on its own.
 constexpr int status_failed = 1;
 
-constexpr const char* help_text =
+constexpr const char* help_text = pitank::translatable(
     "Usage: pitank [--sound=auto|device|bell|off]\n"
     "       pitank --help | --version\n"
     "\n"
@@ -45,7 +45,7 @@ constexpr const char* help_text =
     "\n"
     "Exit status: 0 at the end of a run; 1 when the terminal cannot be used;\n"
     "2 for a bad argument; 3 when the terminal's input ends; 128+N after\n"
-    "signal N.\n";
+    "signal N.\n");
 
 constexpr std::array<std::string_view, 4> sound_values{"auto", "device", "bell", "off"};
 constexpr std::array<pitank::ChoiceOption, 1> options{{{"sound", sound_values}}};

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* help_text =
+constexpr const char* help_text = pitank::translatable(
     "Usage: pitank-window [--sound=device|off]\n"
     "       pitank-window --help | --version\n"
     "\n"
@@ -35,7 +35,7 @@ constexpr const char* help_text =
     "\n"
     "Exit status: 0 at the end of a run or when the window is closed; 1 when\n"
     "there is no display or no console font; 2 for a bad argument; 128+N\n"
-    "after signal N.\n";
+    "after signal N.\n");
 
 constexpr std::array<std::string_view, 2> sound_values{"device", "off"};
 constexpr std::array<pitank::ChoiceOption, 1> options{{{"sound", sound_values}}};
