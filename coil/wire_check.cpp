@@ -6,7 +6,7 @@
 #include "app/globals.h"
 #include "coil/coil_screen.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"
 #include "screen/message_box.h"

@@ -6,8 +6,8 @@
 
 #include "app/globals.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/numbers.h"
+#include "text/cp866.h"
+#include "text/numbers.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"
 #include "screen/message_box.h"

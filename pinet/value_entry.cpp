@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
+#include "text/numbers.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"
 #include "screen/tone.h"

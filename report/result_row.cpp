@@ -1,8 +1,8 @@
 #include "report/result_row.h"
 
 #include "app/globals.h"
-#include "platform/cp866.h"
-#include "platform/numbers.h"
+#include "text/cp866.h"
+#include "text/numbers.h"
 #include "report/table_writer.h"
 #include "screen/message_box.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/globals.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/text_file.h"
 #include "screen/message_box.h"
 #include "screen/tone.h"

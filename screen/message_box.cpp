@@ -4,7 +4,7 @@
 
 #include "app/globals.h"
 #include "platform/console.h"
-#include "platform/numbers.h"
+#include "text/numbers.h"
 #include "screen/cells.h"
 #include "screen/tone.h"
 

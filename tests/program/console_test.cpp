@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/run.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/video.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 

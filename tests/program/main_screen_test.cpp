@@ -11,7 +11,7 @@
 #include "app/globals.h"
 #include "app/run.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/video.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"

@@ -1,6 +1,7 @@
 // Numbers as the program reads and writes them: the syntax of a typed value,
 // the run that read_real takes, format_real and round half to even.
 #include "platform/numbers.h"
+#include "text/numbers.h"
 
 #include <gtest/gtest.h>
 

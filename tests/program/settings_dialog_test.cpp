@@ -8,7 +8,7 @@
 #include "app/colour_schemes.h"
 #include "app/credits.h"
 #include "app/globals.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/video.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/globals.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 
