@@ -69,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Step{"CoilTooThick", coil_too_thick, 1},
                     Step{"OutputToTheFile", coil_fits + enter, 2},
                     Step{"NewFrequency", down + enter + "7\r", 1},
-                    // The ratio refused after a new frequency: still item 1.
+                    // The ratio refused after a new frequency: the refusal's item.
                     Step{"NewFrequencyRefusedRatio",
-                         down + down + enter + "10\r " + up + enter + "14\r ", 1},
+                         down + down + enter + "10\r " + up + enter + "14\r ", 3},
                     Step{"NewLoadRefusedRatio", down + down + enter + "10\r ", 3},
                     Step{"MovingTheBarIsNotRemembered",
                          down + down + down + enter + "2000\r400\r12\r14.2\r75\r", 1}),
