@@ -4,6 +4,7 @@
 
 #include "app/globals.h"
 #include "design/table_text.h"
+#include "platform/printer_port.h"
 #include "platform/text_file.h"
 #include "screen/message_box.h"
 #include "screen/tone.h"
@@ -117,9 +118,10 @@ void output_to_printer(const ResultRow& row)
     }
     write_table_row(row);
     close(result_file);
-    if (io_result() != 0) {
-        // The job was lost, with its header if it carried one.
-        message_box(printing_failed);
+    if (const int code = io_result(); code != 0) {
+        // The job was lost, with its header if it carried one. A printer
+        // that is not ready says so whether or not the header went before.
+        message_box(code == io_printer_not_ready ? printer_not_ready : printing_failed);
         default_menu_item = 5;
         return;
     }
