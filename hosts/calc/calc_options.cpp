@@ -80,7 +80,7 @@ Taken take_version(Request& r, std::string_view, std::string_view)
 }
 
 // clang-format off
-constexpr std::array<Option, 13> options{{
+constexpr auto options = std::to_array<Option>({
     {'V',  "voltage",   "VOLTS", texts::help_voltage,   take_entry<&Request::anode_voltage>},
     {'I',  "current",   "MA",    texts::help_current,   take_entry<&Request::anode_current>},
     {'Q',  "q",         "Q",     texts::help_q,         take_entry<&Request::loaded_q>},
@@ -94,7 +94,7 @@ constexpr std::array<Option, 13> options{{
     {'\0', "table",     "FILE",  texts::help_table,     take_table},
     {'h',  "help",      "",      texts::help_help,      take_help},
     {'\0', "version",   "",      texts::help_version,   take_version},
-}};
+});
 // clang-format on
 
 // The option's names as a message gives them: "-V/--voltage".

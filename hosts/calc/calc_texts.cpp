@@ -24,9 +24,9 @@ std::string quoted(std::string_view s)
 std::string help(std::string_view options_list, std::string_view band_list)
 {
     std::string text;
-    text += "Usage: pitank-calc -V VOLTS -I MILLIAMPERES -Q Q -f MHZ[,MHZ...] -R OHMS\n";
+    text += "Usage: pitank-calc -V VOLTS -I MA -Q Q -f MHZ[,MHZ...] -R OHMS\n";
     text += "                   [-D CM -l CM] [--format text|csv|json] [--append FILE]\n";
-    text += "       pitank-calc -V VOLTS -I MILLIAMPERES -Q Q --bands -R OHMS [...]\n";
+    text += "       pitank-calc -V VOLTS -I MA -Q Q --bands -R OHMS [...]\n";
     text += "       pitank-calc --table FILE [--format text|csv|json]\n";
     text += "\n";
     text += "Designs the output Pi-network (R_a, C1, L, C2) of a valve transmitter and,\n";

@@ -33,7 +33,7 @@ Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 }
 
 // clang-format off
-const std::array<Field, 17> fields{{
+const auto fields = std::to_array<Field>({
     {{"voltage_v", texts::head_voltage, TextPlace::heading}, false,
      [](const DesignResult& d) -> Value { return d.entries.anode_voltage; }},
     {{"current_ma", texts::head_current, TextPlace::heading}, false,
@@ -75,7 +75,7 @@ const std::array<Field, 17> fields{{
      [](const DesignResult& d) -> Value { return std::string(status_word(d.status)); }},
     {{"message", "", TextPlace::hidden}, false,
      [](const DesignResult& d) -> Value { return d.message; }},
-}};
+});
 // clang-format on
 
 }  // namespace
