@@ -63,6 +63,8 @@ inline constexpr std::string_view table_alone =
 // Run-time failures (exit status 1).
 // The table file did not take the rows; it is as it was.
 std::string append_failed(std::string_view file);
+// Standard output did not take what was printed.
+inline constexpr std::string_view output_failed = "pitank-calc: the output cannot be written\n";
 // The file given to --table cannot be opened or read.
 std::string table_unreadable(std::string_view file);
 // The first line (counted from 1) that a pitank table cannot hold, and why.
