@@ -1,6 +1,7 @@
 #include "platform/numbers.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/console.h"
@@ -27,10 +28,14 @@ double read_real()
         typed_pos = 0;
     }
     const std::size_t start = typed_pos;
-    while (typed_pos < typed_line.size() &&
-           typed_pos - start<max_run&& static_cast<std::uint8_t>(typed_line[typed_pos])> 32)
+    while (typed_pos < typed_line.size() && static_cast<std::uint8_t>(typed_line[typed_pos]) > 32)
         ++typed_pos;
-    const auto value = parse_real(std::string_view(typed_line).substr(start, typed_pos - start));
+    // Only the first 64 characters of a word are read; a longer word is no
+    // number at all, rather than its first 64 characters passed off as one.
+    const std::size_t length = typed_pos - start;
+    const auto value = length > max_run
+                           ? std::nullopt
+                           : parse_real(std::string_view(typed_line).substr(start, length));
     if (!value) {
         set_io_code(io_invalid_number);
         return 0;

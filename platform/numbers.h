@@ -7,8 +7,8 @@ namespace pitank {
 inline constexpr int io_invalid_number = 106;
 
 // Reads a number from typed lines: skips blanks and line ends, takes the next
-// run of up to 64 characters above 32. A run that is no number gives 0 and
-// leaves code 106 pending.
+// run of characters above 32. A run that is no number, or longer than 64
+// characters, gives 0 and leaves code 106 pending.
 double read_real();
 
 // Discards the rest of the typed line after a read_real.
