@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 6> menu_items{
 constexpr std::int16_t exit_item = 6;
 constexpr std::int16_t bar_width = 17;
 // The second code of F2, which opens the details window.
-constexpr std::uint8_t f2_code = 60;
+constexpr std::uint8_t f2_code = scan_code(ExtendedKey::f2);
 
 void draw_menu()
 {
