@@ -6,7 +6,7 @@
 #include "app/design_record.h"
 #include "app/globals.h"
 #include "design/coil.h"
-#include "pinet/value_entry.h"
+#include "screen/entry_field.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/globals.h"
-#include "pinet/value_entry.h"
+#include "screen/entry_field.h"
 #include "platform/console.h"
 #include "text/cp866.h"
 #include "screen/cells.h"

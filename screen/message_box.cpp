@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
+#include "screen/colour_scheme.h"
 #include "platform/console.h"
 #include "text/numbers.h"
 #include "screen/cells.h"

@@ -1,6 +1,6 @@
-#include "pinet/value_entry.h"
+#include "screen/entry_field.h"
 
-#include "app/globals.h"
+#include "screen/colour_scheme.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
 #include "text/numbers.h"
