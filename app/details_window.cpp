@@ -1,5 +1,6 @@
 #include "app/details_window.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,11 +39,12 @@ void label(std::int16_t x, std::int16_t y, std::string_view text)
     io_check("details_window");
 }
 
-// A number in a value field; one too long for it shows as stars, never cut.
+// A number in a value field; one too long for it, or beyond the range of a
+// double, shows as stars, never cut.
 void value(std::int16_t x, std::int16_t y, double number, int decimals)
 {
     std::string text = format_real(number, static_cast<int>(value_width), decimals);
-    if (text.size() > value_width) text.assign(value_width, '*');
+    if (text.size() > value_width || !std::isfinite(number)) text.assign(value_width, '*');
     clear_box(x, y, static_cast<std::int16_t>(x + value_width), y, scheme.result_attr);
     write_text(text);
     io_check("details_window");

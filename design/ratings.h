@@ -26,7 +26,8 @@ struct Ratings {
 double output_power(const Entries& entries, double efficiency);
 
 // The ratings of the parts of a designed network at the output power for
-// the efficiency: P goes into R_a at the anode and into R_L at the load.
+// the efficiency: P goes into R_a at the anode and into R_L at the load. A
+// figure beyond the range of a double is infinite.
 Ratings component_ratings(const Entries& entries, const Network& network, double efficiency);
 
 }  // namespace pitank::design

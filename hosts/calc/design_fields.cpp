@@ -1,6 +1,7 @@
 #include "hosts/calc/design_fields.h"
 
 #include <array>
+#include <cmath>
 
 #include "hosts/calc/calc_texts.h"
 
@@ -27,15 +28,22 @@ Value coil_value(const DesignResult& d, double design::Coil::*figure)
     return d.coil->coil.*figure;
 }
 
+// A figure beyond the range of a double is no value: it has no number to
+// give in csv or json.
+Value finite(double figure)
+{
+    return std::isfinite(figure) ? Value(figure) : Value();
+}
+
 Value rating_value(const DesignResult& d, double design::Ratings::*figure)
 {
     if (!d.ratings) return {};
-    return (*d.ratings).*figure;
+    return finite((*d.ratings).*figure);
 }
 
 Value known(const std::optional<double>& figure)
 {
-    return figure ? Value(*figure) : Value();
+    return figure ? finite(*figure) : Value();
 }
 
 Value q_method_word(const DesignResult& d)

@@ -114,6 +114,19 @@ class Figures(unittest.TestCase):
         _, out, _ = run(TYPICAL)
         self.assertNotIn("C1 net", out, "C1 net is C1 itself without a valve's capacitance")
 
+    def test_figures_at_the_ends_of_the_range_are_numbers_or_null(self):
+        # P * R_a overflows a double here; its square root does not.
+        for args in (["-V", "1e200", "-I", "1e100", "-Q", "12", "-f", "14", "-R", "1e101"],
+                     ["-V", "1e-150", "-I", "1e-150", "-Q", "3", "-f", "1e-100", "-R", "200"]):
+            with self.subTest(" ".join(args)):
+                _, out, _ = run([*args, "--format", "json"])
+                (row,) = json.loads(out, parse_constant=self.fail)
+                self.assertEqual(row["status"], "ok", row["message"])
+                for name in BEYOND:
+                    if name in row and not isinstance(row[name], str):
+                        self.assertTrue(math.isfinite(row[name]), name)
+                self.assertGreater(row["c1_peak_v"], 1e199 if args[1] == "1e200" else 0)
+
     def test_a_row_appended_by_another_method_has_its_figures(self):
         with tempfile.TemporaryDirectory() as folder:
             table = os.path.join(folder, "result.tbl")
