@@ -24,12 +24,12 @@ std::string quoted(std::string_view s)
 std::string help(std::string_view options_list, std::string_view band_list)
 {
     std::string text;
-    text += "Usage: pitank-calc -V VOLTS -I MILLIAMPERES -Q Q -f MHZ[,MHZ...] -R OHMS\n";
+    text += "Usage: pitank-calc -V VOLTS -I MA -Q Q -f MHZ[,MHZ...] -R OHMS\n";
     text += "                   [-D CM -l CM] [--format text|csv|json] [--append FILE]\n";
     text += "                   [--efficiency E] [-K K | --class AB|B|C]\n";
     text += "                   [--q-method classic|total] [--tube-c PF]\n";
     text += "                   [--coil-method classic|exact]\n";
-    text += "       pitank-calc -V VOLTS -I MILLIAMPERES -Q Q --bands -R OHMS [...]\n";
+    text += "       pitank-calc -V VOLTS -I MA -Q Q --bands -R OHMS [...]\n";
     text += "       pitank-calc --table FILE [--format text|csv|json]\n";
     text += "       pitank-calc --inductance UH -D CM -l CM [--coil-method classic|exact]\n";
     text += "                   [--power W -f MHZ[,MHZ...]] [--format text|csv|json]\n";

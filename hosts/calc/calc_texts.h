@@ -3,6 +3,7 @@
 // they can be translated in one place.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,15 +33,24 @@ inline constexpr std::string_view help_table = "list the rows of a pitank table 
 inline constexpr std::string_view help_help = "show this help and exit";
 inline constexpr std::string_view help_version = "show the version and exit";
 
-// Usage errors: one line, naming the option and the problem.
+// Usage errors (exit status 2): each names the option and the problem.
+// The line a usage error prints: the program, the problem, the hint to --help.
 std::string usage_error(std::string_view problem);
+// An argument that starts like an option but names none.
 std::string unknown_option(std::string_view argument);
+// An option that takes a value came last, without one.
 std::string needs_value(std::string_view option);
+// An option came more than once.
 std::string given_twice(std::string_view option);
+// The value of a number option is not in the program's number syntax.
 std::string not_a_number(std::string_view option, std::string_view value);
+// A list of frequencies with nothing between two commas (or at an end).
 std::string empty_list_item(std::string_view option);
+// A --format that is none of the three.
 std::string unknown_format(std::string_view value);
+// An entry that a design needs was not given.
 std::string missing_entry(std::string_view option);
+// An argument that belongs to no option.
 std::string unexpected_argument(std::string_view argument);
 inline constexpr std::string_view frequency_or_bands =
     "give the frequency (-f) or --bands, not both";
@@ -51,20 +61,31 @@ inline constexpr std::string_view table_alone =
     "--table lists a table file and takes no design entries and no --append";
 
 // Run-time failures (exit status 1).
+// The table file did not take the rows; it is as it was.
 std::string append_failed(std::string_view file);
+// Standard output did not take what was printed.
+inline constexpr std::string_view output_failed = "pitank-calc: the output cannot be written\n";
+// The file given to --table cannot be opened or read.
 std::string table_unreadable(std::string_view file);
+// The first line (counted from 1) that a pitank table cannot hold, and why.
 std::string table_bad_line(std::string_view file, std::size_t line, std::string_view what);
 inline constexpr std::string_view table_empty = "the file is empty";
 inline constexpr std::string_view table_header_expected = "a line of the table's header expected";
 inline constexpr std::string_view table_row_expected = "a table row expected";
 
-// Refusals of a design, in words that say what to change.
+// Refusals of a design, in words that say what to change:
+// An entry that is zero or negative, with its value and unit.
 std::string entry_not_positive(std::string_view entry, double value, std::string_view unit);
+// A result that came out infinite, zero or too small to compute with.
 std::string result_out_of_range(std::string_view result);
+// A loaded Q whose square overflows.
 std::string q_too_large(double q);
 std::string ratio_too_large(double ratio, double anode_load, double load, double least_q, double q);
+// A supplied power that overflows.
 std::string power_too_large(double voltage, double current);
+// Sizes outside what a coil can have.
 std::string bad_coil_sizes(double diameter, double length);
+// Sizes that are allowed but give turns or a wire out of range.
 std::string no_coil_from_sizes(double diameter, double length);
 
 // Names of the entries and results in the refusals.

@@ -63,7 +63,7 @@ Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 }
 
 // clang-format off
-const std::array<Field, 35> fields{{
+const auto fields = std::to_array<Field>({
     {{"voltage_v", texts::head_voltage, TextPlace::heading}, false,
      [](const DesignResult& d) -> Value { return d.entries.anode_voltage; }},
     {{"current_ma", texts::head_current, TextPlace::heading}, false,
@@ -141,7 +141,7 @@ const std::array<Field, 35> fields{{
      [](const DesignResult& d) { return known(d.turns_classic); }},
     {{"turns_exact", texts::head_turns_exact, TextPlace::column}, true,
      [](const DesignResult& d) { return known(d.turns_exact); }},
-}};
+});
 // clang-format on
 
 }  // namespace

@@ -1,5 +1,6 @@
 // pitank-calc: Pi-network and tank coil designs from the command line, and
 // the rows of a table file for spreadsheets.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <fstream>
@@ -117,6 +118,15 @@ int calculate_coils(const Request& r)
     return status_ok;
 }
 
+// A run whose output did not reach its reader failed, whatever it designed.
+int checked_output(int status)
+{
+    std::cout.flush();
+    if (std::cout) return status;
+    complain(texts::output_failed);
+    return std::max(status, status_refused);
+}
+
 int run(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -128,15 +138,15 @@ int run(int argc, char** argv)
     const Request& r = parsed.request;
     if (r.help) {
         print(texts::help(options_help(), band_list()));
-        return status_ok;
+        return checked_output(status_ok);
     }
     if (r.version) {
         print(texts::version_line(calc_version));
-        return status_ok;
+        return checked_output(status_ok);
     }
-    if (r.table_file) return list_table(r);
-    if (r.inductance) return calculate_coils(r);
-    return design_all(r);
+    if (r.table_file) return checked_output(list_table(r));
+    if (r.inductance) return checked_output(calculate_coils(r));
+    return checked_output(design_all(r));
 }
 
 }  // namespace

@@ -248,6 +248,13 @@ class Formats(unittest.TestCase):
         self.assertEqual(rows[0]["c1_pf"][:6], "53.798")  # the network stands
         self.assertEqual(rows[0]["turns"], "")
 
+    def test_output_that_cannot_be_written_is_a_failure(self):
+        with open("/dev/full", "wb") as full:
+            p = subprocess.run([CALC, "-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R", "75"],
+                               stdout=full, stderr=subprocess.PIPE, timeout=20)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn(b"cannot be written", p.stderr)
+
     def test_a_wire_that_does_not_fit_is_no_refusal(self):
         status, out, _ = calc("-V", "2000", "-I", "500", "-Q", "12", "-f", "28", "-R", "75",
                               "-D", "3", "-l", "2", "--format", "csv")
