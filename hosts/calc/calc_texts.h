@@ -151,7 +151,9 @@ inline constexpr std::string_view range_not_negative = "0 or more";
 inline constexpr std::string_view class_words = "AB, B, C";
 inline constexpr std::string_view method_words_q = "classic, total";
 inline constexpr std::string_view method_words_coil = "classic, exact";
+// A number option whose value lies outside the option's range.
 std::string out_of_range(std::string_view option, std::string_view value, std::string_view range);
+// A word option whose value is none of the listed words.
 std::string unknown_word(std::string_view option, std::string_view value, std::string_view listed);
 inline constexpr std::string_view factor_or_class = "give the factor (-K) or --class, not both";
 inline constexpr std::string_view coil_calculator_alone =
@@ -178,9 +180,13 @@ inline constexpr std::string_view help_figures =
     "In the full-screen pitank, F2 at the menu shows these figures.\n";
 
 // Refusals of the methods.
+// The valve alone has C1 or more: the least loaded Q at which it works.
 std::string tube_c_too_large(double tube_c, double c1, double least_q, double q, double frequency);
+// The exact coil was asked for a winding length of 0.
 std::string exact_needs_length();
+// The coil calculator's inductance is not above 0.
 std::string inductance_not_positive(double inductance);
+// The coil calculator's power or frequency is not above 0.
 std::string power_not_positive(double power, double frequency);
 
 // Column heads and heading labels of the figures beyond the network.
