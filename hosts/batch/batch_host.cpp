@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <string>
 
-#include "text/cp866.h"
 #include "platform/program_stop.h"
+#include "text/cp866.h"
 
 namespace pitank::batch {
 
