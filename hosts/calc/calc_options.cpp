@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hosts/calc/calc_texts.h"
+#include "hosts/calc/engineering_options.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {
@@ -89,6 +90,14 @@ constexpr auto options = std::to_array<Option>({
     {'D',  "diameter",  "CM",    texts::help_diameter,  take_entry<&Request::former_diameter>},
     {'l',  "length",    "CM",    texts::help_length,    take_entry<&Request::winding_length>},
     {'\0', "bands",     "",      texts::help_bands,     take_bands},
+    {'\0', "efficiency", "E",    texts::help_efficiency, take_efficiency},
+    {'K',  "factor",    "K",     texts::help_factor,    take_factor},
+    {'\0', "class",     "CLASS", texts::help_class,     take_class},
+    {'\0', "q-method",  "METHOD", texts::help_q_method, take_q_method},
+    {'\0', "tube-c",    "PF",    texts::help_tube_c,    take_tube_c},
+    {'\0', "coil-method", "METHOD", texts::help_coil_method, take_coil_method},
+    {'\0', "inductance", "UH",   texts::help_inductance, take_inductance},
+    {'\0', "power",     "W",     texts::help_power,     take_power},
     {'\0', "format",    "FORMAT", texts::help_format,   take_format},
     {'\0', "append",    "FILE",  texts::help_append,    take_append},
     {'\0', "table",     "FILE",  texts::help_table,     take_table},
@@ -229,7 +238,8 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
             return out;
         }
     }
-    out.error = check(out.request);
+    out.error = settle_methods(out.request);
+    if (out.error.empty() && !out.request.inductance) out.error = check(out.request);
     return out;
 }
 

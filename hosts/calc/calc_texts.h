@@ -133,4 +133,81 @@ inline constexpr std::string_view refused = "refused:";
 inline constexpr std::string_view yes = "yes";
 inline constexpr std::string_view no = "no";
 
+// The options beyond the entries: the methods and the coil calculator.
+inline constexpr std::string_view help_efficiency =
+    "anode efficiency, 0 to 1 (default 0.7), for P out";
+inline constexpr std::string_view help_factor = "R_a = V / (K * I); 2 (the default) is pitank's";
+inline constexpr std::string_view help_class = "K of a class: AB 1.5, B 1.57, C 2";
+inline constexpr std::string_view help_q_method = "Q is classic (default) Q1, or total Q1 + Q2";
+inline constexpr std::string_view help_tube_c = "valve's output C and strays, pF, taken off C1";
+inline constexpr std::string_view help_coil_method = "turns by classic (default) formula or exact";
+inline constexpr std::string_view help_inductance = "coil alone: the turns for this L, uH, -D, -l";
+inline constexpr std::string_view help_power = "coil alone, with -f: power supplied, W, for wire";
+
+// Usage errors of those options.
+inline constexpr std::string_view range_fraction = "above 0 and at most 1";
+inline constexpr std::string_view range_positive = "above 0";
+inline constexpr std::string_view range_not_negative = "0 or more";
+inline constexpr std::string_view class_words = "AB, B, C";
+inline constexpr std::string_view method_words_q = "classic, total";
+inline constexpr std::string_view method_words_coil = "classic, exact";
+// A number option whose value lies outside the option's range.
+std::string out_of_range(std::string_view option, std::string_view value, std::string_view range);
+// A word option whose value is none of the listed words.
+std::string unknown_word(std::string_view option, std::string_view value, std::string_view listed);
+inline constexpr std::string_view factor_or_class = "give the factor (-K) or --class, not both";
+inline constexpr std::string_view coil_calculator_alone =
+    "the coil calculator (--inductance) takes -D, -l, --coil-method, --power, -f and "
+    "--format only";
+inline constexpr std::string_view coil_calculator_sizes =
+    "the coil calculator (--inductance) needs both sizes, --diameter (-D) and --length (-l)";
+inline constexpr std::string_view coil_calculator_power =
+    "the coil calculator's wire needs both the power (--power) and the frequency (-f)";
+inline constexpr std::string_view power_needs_inductance =
+    "--power is for the coil calculator, with --inductance";
+
+// What the help says of the figures beyond the network.
+inline constexpr std::string_view help_figures =
+    "Beside the network each design gives the output power P out = eff * V * I and,\n"
+    "for the lossless network matched to the load, the peak RF voltages across C1\n"
+    "(also with the anode's DC on it), L and C2 and their RMS currents, and how much\n"
+    "weaker the output is at the 2nd and 3rd harmonic than at f for the same anode\n"
+    "current (H2, H3): the valve as a current source into C1 to earth, L in series,\n"
+    "C2 to earth across R_L, ideal parts. --tube-c refuses a design whose C1 the\n"
+    "valve alone exceeds, naming the least Q that works. The total Q method takes\n"
+    "Q = Q1 + Q2 of the input and output sections; the exact coil solves the\n"
+    "current-sheet inductance with Nagaoka's coefficient (elliptic integrals).\n"
+    "In the full-screen pitank, F2 at the menu shows these figures.\n";
+
+// Refusals of the methods.
+// The valve alone has C1 or more: the least loaded Q at which it works.
+std::string tube_c_too_large(double tube_c, double c1, double least_q, double q, double frequency);
+// The exact coil was asked for a winding length of 0.
+std::string exact_needs_length();
+// The coil calculator's inductance is not above 0.
+std::string inductance_not_positive(double inductance);
+// The coil calculator's power or frequency is not above 0.
+std::string power_not_positive(double power, double frequency);
+
+// Column heads and heading labels of the figures beyond the network.
+inline constexpr std::string_view head_efficiency = "eff";
+inline constexpr std::string_view head_factor = "K";
+inline constexpr std::string_view head_q_method = "Q method";
+inline constexpr std::string_view head_power_out = "P out (W)";
+inline constexpr std::string_view head_c1_peak = "C1 pk (V)";
+inline constexpr std::string_view head_c1_peak_dc = "C1 pk+DC (V)";
+inline constexpr std::string_view head_c1_current = "I C1 (A)";
+inline constexpr std::string_view head_l_current = "I L (A)";
+inline constexpr std::string_view head_l_peak = "L pk (V)";
+inline constexpr std::string_view head_c2_peak = "C2 pk (V)";
+inline constexpr std::string_view head_c2_current = "I C2 (A)";
+inline constexpr std::string_view head_h2 = "H2 (dB)";
+inline constexpr std::string_view head_h3 = "H3 (dB)";
+inline constexpr std::string_view head_tube_c = "C tube (pF)";
+inline constexpr std::string_view head_c1_net = "C1 net (pF)";
+inline constexpr std::string_view head_coil_method = "coil";
+inline constexpr std::string_view head_turns_classic = "turns classic";
+inline constexpr std::string_view head_turns_exact = "turns exact";
+inline constexpr std::string_view head_inductance = "L (µH)";
+
 }  // namespace pitank::calculator::texts
