@@ -82,7 +82,6 @@ int LockedFile::open(std::string_view name)
         struct stat opened {
         }, named{};
         if (::fstat(fd, &opened) != 0) return errno;
-        if (S_ISDIR(opened.st_mode)) return EISDIR;
         // Another writer may have taken back, and removed, the file while
         // this one waited; the rows then belong in the file now named.
         if (::stat(path.c_str(), &named) != 0 || !same_file(opened, named)) continue;
