@@ -586,13 +586,16 @@ def case_suspend_resize_resume(ctx):
 
 
 # What terminals send for keys and reports that curses may not know as keys
-# (tmux's TERM is screen): each must be ignored whole, never taken for Esc.
+# (screen's description lacks the keys with Ctrl and Shift; tmux's has them,
+# and both take \e[M for the start of a mouse report): each must be ignored
+# whole, never taken for Esc or typed.
 FOREIGN_SEQUENCES = [
     ("Alt+x", "1b 78"),
     ("Ctrl+Up", "1b 5b 31 3b 35 41"),
     ("Shift+Right", "1b 5b 31 3b 32 43"),
     ("a mouse report", "1b 5b 4d 20 21 21"),
     ("an SGR mouse report", "1b 5b 3c 30 3b 31 30 3b 35 4d"),
+    ("an empty paste", "1b 5b 32 30 30 7e 1b 5b 32 30 31 7e"),
     ("Ctrl-Q", "11"),
     ("Ctrl-S", "13"),  # last: with flow control on, nothing after it would show
 ]
@@ -605,8 +608,8 @@ def send_foreign(s, where):
         check(os.path.exists(s.status_file) is False, f"{name} at {where} ended the program")
 
 
-def case_foreign_sequences(ctx):
-    s = Session(ctx)
+def foreign_sequences(ctx, term):
+    s = Session(ctx, shell_setup=f"export TERM={term}; ")
     s.settle()
     send_foreign(s, "the settings dialog")
     s.settle()
@@ -626,6 +629,14 @@ def case_foreign_sequences(ctx):
     s.settle()
     s.press("Escape")
     check_given_back(s, 0)  # flow control as it was, too
+
+
+def case_foreign_sequences(ctx):
+    foreign_sequences(ctx, "tmux-256color")
+
+
+def case_foreign_sequences_screen(ctx):
+    foreign_sequences(ctx, "screen-256color")
 
 
 def case_tone(ctx):
