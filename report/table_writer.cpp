@@ -85,45 +85,32 @@ std::string row_part(const ResultRow& row, std::size_t first, std::size_t last)
 }
 
 // Writes the last piece of a line together with its line end, in one write.
-void write_last_piece(TextFile& file, std::string_view text)
+void write_last_piece(std::string_view text)
 {
     std::string line(text);
     line += line_end;
-    write_text(file, line);
+    write_text(result_file, line);
 }
 
-void write_header_to(TextFile& file)
+// Opens "result.tbl" to take a row after its last one, and holds it against
+// every other writer until it is closed or abandoned; false, with nothing
+// changed, when it cannot. A missing file is created; an existing one that
+// cannot be read is left alone. The header is due on a file that holds
+// nothing yet, whether new or empty, as it is once this output holds it:
+// another writer may have written it meanwhile.
+bool open_table_file(bool& header_due)
 {
-    for (const HeaderLine& line : table_header) {
-        write_text(file, line.inputs);
-        write_last_piece(file, line.results);
-    }
-}
-
-void write_row_to(TextFile& file, const ResultRow& row)
-{
-    write_text(file, row_part(row, 0, input_cells));
-    write_last_piece(file, row_part(row, input_cells, row.cells.size()));
-}
-
-// Opens the table to take a row after its last one, and holds it against
-// other writers; false, with nothing changed, when it cannot. A missing file
-// is created; an existing one that cannot be read is left alone. The header
-// is due on a file that holds nothing yet, whether new or empty, as it is
-// once this output holds it: another may have written it meanwhile.
-bool open_table_file(TextFile& file, bool& header_due)
-{
-    reset(file);
+    reset(result_file);
     const int code = io_result();
     if (code == 0) {
-        close(file);  // reading it only showed that it can be read
+        close(result_file);  // reading it only showed that it can be read
         if (io_result() != 0) return false;
     } else if (code != io_file_not_found) {
         return false;
     }
-    append_exclusive(file);
+    append_exclusive(result_file);
     if (io_result() != 0) return false;
-    header_due = file_length(file) == 0;
+    header_due = file_length(result_file) == 0;
     return true;
 }
 
@@ -139,33 +126,33 @@ void confirm_tones()
 
 void write_table_header()
 {
-    write_header_to(result_file);
+    for (const HeaderLine& line : table_header) {
+        write_text(result_file, line.inputs);
+        write_last_piece(line.results);
+    }
 }
 
 void write_table_row(const ResultRow& row)
 {
-    write_row_to(result_file, row);
-}
-
-bool append_table_row(TextFile& table, const ResultRow& row)
-{
-    bool header_due = false;
-    if (open_table_file(table, header_due)) {
-        if (header_due) write_header_to(table);
-        write_row_to(table, row);
-        close(table);  // the file's bytes go out here, so a full disk shows here
-        if (io_result() == 0) return true;
-    }
-    // Nothing half-written stays behind: the file is as it was before. A file
-    // that cannot be put back is still told as a failed output, and nothing
-    // more is written to it.
-    abandon(table);
-    return false;
+    write_text(result_file, row_part(row, 0, input_cells));
+    write_last_piece(row_part(row, input_cells, row.cells.size()));
 }
 
 void output_to_file(const ResultRow& row)
 {
-    if (!append_table_row(result_file, row)) {
+    bool header_due = false;
+    bool written = open_table_file(header_due);
+    if (written) {
+        if (header_due) write_table_header();
+        write_table_row(row);
+        close(result_file);  // the file's bytes go out here, so a full disk shows here
+        written = io_result() == 0;
+    }
+    if (!written) {
+        // Nothing half-written stays behind: the file is as it was before. A
+        // file that cannot be put back is still told as a failed output, and
+        // nothing more is written to it.
+        abandon(result_file);
         message_box(file_failed);
         default_menu_item = 5;  // Enter tries again
         return;
