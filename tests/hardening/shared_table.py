@@ -6,7 +6,7 @@ beside the others. After every round: the header once and first, every line
 whole, the row of each writer that confirmed its output present exactly
 once, and no byte of a writer that failed.
 
-    shared_table.py PATH/TO/pitank-batch [ROUNDS]
+    shared_table.py ROUNDS NAME=PATH ...     (NAME a kind of WRITERS)
 
 Prints the figures: writers, rounds, rows confirmed and rows found.
 """
@@ -17,16 +17,15 @@ import subprocess
 import sys
 import tempfile
 
-BATCH = None
-ROUNDS = 12
 LINE = 155  # 153 characters and CR LF
 CONFIRM = ["tone 500 50", "tone 1000 50", "tone 2000 50"]
 FAILING = ["prlimit", "--fsize=100", "--"]  # every table write meets the limit
+WRITERS_OF_A_KIND = 6
 
 
 def frequency(k):
-    """Writer k's design differs from the others' in its frequency, so that
-    every writer's row can be told apart."""
+    """Writer k's design (k up to 79) differs from the others' in its
+    frequency, so that every writer's row can be told apart."""
     return f"14.{20 + k}"
 
 
@@ -39,19 +38,20 @@ def batch_confirmed(status, out, err):
     return status == 3 and any(tones[i:i + 3] == CONFIRM for i in range(len(tones)))
 
 
-# One line a kind of writer: its command for design k, the bytes it reads on
-# standard input, and whether its run says that its row went in.
-Writer = collections.namedtuple("Writer", "name command keys confirmed")
-WRITERS = [
-    Writer("pitank-batch", lambda k: [BATCH], batch_keys, batch_confirmed),
-]
+# One line a kind of writer: its command for design k from the program's
+# path, the bytes it reads on standard input, and whether its run says that
+# its row went in.
+Writer = collections.namedtuple("Writer", "command keys confirmed")
+WRITERS = {
+    "pitank-batch": Writer(lambda exe, k: [exe], batch_keys, batch_confirmed),
+}
 
 
 def solo_table(writer, k):
     """The table one writer makes alone in an empty folder."""
     with tempfile.TemporaryDirectory(prefix="pitank-solo-") as folder:
-        subprocess.run(writer.command(k), input=writer.keys(k), cwd=folder, capture_output=True,
-                       timeout=30)
+        subprocess.run(writer.command(k), input=writer.keys(k), cwd=folder,
+                       capture_output=True, timeout=30)
         with open(os.path.join(folder, "result.tbl"), "rb") as f:
             return f.read()
 
@@ -105,18 +105,30 @@ def check_table(before, after, header, rows_of, confirmed, failed):
     if found != wanted:
         faults.append(f"rows: {sum(found.values())} found where {len(confirmed)} were confirmed")
     for k in failed:
-        if rows_of[k] in found and k not in confirmed:
+        if rows_of[k] in found:
             faults.append(f"the row of failed writer {k} is in the table")
     return faults
 
 
+class Started:
+    """A kind of writer bound to its program's path."""
+
+    def __init__(self, name, exe):
+        kind = WRITERS[name]
+        self.name = name
+        self.command = lambda k: kind.command(exe, k)
+        self.keys = kind.keys
+        self.confirmed = kind.confirmed
+
+
 def main():
-    global BATCH, ROUNDS
-    BATCH = os.path.abspath(sys.argv[1])
-    if len(sys.argv) > 2:
-        ROUNDS = int(sys.argv[2])
-    # Six writers of every kind; in the mixed rounds every third one fails.
-    writers = [(w, k) for w in WRITERS for k in range(6)]
+    rounds = int(sys.argv[1])
+    kinds = [Started(name, os.path.abspath(kind_exe)) for name, kind_exe in
+             (arg.split("=", 1) for arg in sys.argv[2:])]
+    # Six writers of every kind, each with a design of its own; in the mixed
+    # rounds every third one fails.
+    writers = [(w, i * WRITERS_OF_A_KIND + j) for i, w in enumerate(kinds)
+               for j in range(WRITERS_OF_A_KIND)]
     tables = {k: solo_table(w, k) for w, k in writers}
     header = tables[0].split(b"\r\n")[:6]
     rows_of = {k: t.split(b"\r\n")[6] for k, t in tables.items()}
@@ -127,7 +139,7 @@ def main():
     faults = []
     for mixed in (False, True):
         for start, content in starts.items():
-            for r in range(ROUNDS):
+            for r in range(rounds):
                 folder = tempfile.mkdtemp(prefix="pitank-shared-")
                 try:
                     table = os.path.join(folder, "result.tbl")
@@ -158,7 +170,7 @@ def main():
                     shutil.rmtree(folder, True)
 
     print(f"{len(writers)} writers at once, {figures['rounds']} rounds "
-          f"({ROUNDS} of each: missing, empty, existing table; all sound, and every third "
+          f"({rounds} of each: missing, empty, existing table; all sound, and every third "
           f"failing): {figures['outputs']} outputs, {figures['failing']} under the file-size "
           f"limit, {figures['confirmed']} rows confirmed, {figures['found']} rows found")
     for fault in faults[:30]:
