@@ -145,7 +145,10 @@ std::string ratio_too_large(double ratio, double anode_load, double load, double
     return "the ratio R_a/R_L of " + short_number(ratio) + " (" + short_number(anode_load) +
            " ohm / " + short_number(load) + " ohm) needs a loaded Q above " +
            short_number(least_q) + "; it is " + short_number(q) +
-           " (raise -Q, -R or -I, or lower -V)";
+           // Below 1 (the total Q method matches that way too) the ratio
+           // must rise to need less Q, above 1 it must fall.
+           (ratio < 1 ? " (raise -Q or -V, or lower -R or -I)"
+                      : " (raise -Q, -R or -I, or lower -V)");
 }
 
 std::string power_too_large(double voltage, double current)

@@ -148,7 +148,10 @@ class Refusals(unittest.TestCase):
               "--q-method", "total"], "tube_c", ["200 pF", "96.55 pF", "above 26.28"]),
             # R_a / R_L of 33.3 needs a total Q above sqrt(32.3) as well.
             ([*TYPICAL[:5], "5", *TYPICAL[6:], "--q-method", "total"], "ratio",
-             ["33.33", "above 5.686"]),
+             ["33.33", "above 5.686", "raise -Q, -R or -I, or lower -V"]),
+            # Matching down to a larger load, the ratio has to rise instead.
+            (["-V", "200", "-I", "400", "-Q", "1", "-f", "14.2", "-R", "750", "--q-method", "total"],
+             "ratio", ["0.3333", "above 1.414", "raise -Q or -V, or lower -R or -I"]),
             ([*TYPICAL, "-D", "5", "-l", "0", "--coil-method", "exact"], "coil_size",
              ["winding length (-l) above 0"]),
         ]
