@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
 #include "platform/console.h"
-#include "platform/numbers.h"
 #include "screen/cells.h"
+#include "screen/colour_scheme.h"
 #include "screen/tone.h"
+#include "text/numbers.h"
 
 namespace pitank {
 

@@ -21,6 +21,8 @@ import time
 SECTIONS = ["NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "KEYS", "FILES", "ENVIRONMENT",
             "EXIT STATUS", "SEE ALSO"]
 SIGNALLED = "128+N"
+# Programs that read no keys, whose manuals have no KEYS.
+KEYLESS = {"pitank-calc"}
 failures = []
 
 
@@ -45,6 +47,13 @@ def plain(program, folder, *args, stdin=b"", **extra):
     r = subprocess.run([program, *args], input=stdin, capture_output=True, cwd=folder,
                        env=env(**extra), timeout=30)
     return r.returncode
+
+
+def to_full_disk(program, folder):
+    """The screen dump written to a full disk."""
+    with open("/dev/full", "wb") as full:
+        return subprocess.run([program], stdin=subprocess.DEVNULL, stdout=full,
+                              stderr=subprocess.DEVNULL, cwd=folder, env=env(), timeout=30).returncode
 
 
 def killed(program, folder, *args, **extra):
@@ -104,6 +113,8 @@ def under_xvfb(program, folder):
     return r.returncode
 
 
+TYPICAL = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75", "-D", "5", "-l", "7"]
+
 # How each program is made to give each of its statuses.
 RUNS = {
     "pitank": [
@@ -122,10 +133,18 @@ RUNS = {
         ("no display", lambda p, f: plain(p, f)),
         ("SIGTERM", under_xvfb),
     ],
+    "pitank-calc": [
+        ("a design", lambda p, f: plain(p, f, *TYPICAL)),
+        ("a ratio refused", lambda p, f: plain(p, f, "-V", "50", "-I", "100", "-Q", "2", "-f", "14.2",
+                                               "-R", "10")),
+        ("an unwritable table", lambda p, f: plain(p, f, *TYPICAL, "--append", "/nonexistent/t.tbl")),
+        ("--bogus", lambda p, f: plain(p, f, "--bogus")),
+    ],
     "pitank-batch": [
         ("Esc", lambda p, f: plain(p, f, stdin=b"\x1b")),
         ("--bogus", lambda p, f: plain(p, f, "--bogus")),
         ("the input ended", lambda p, f: plain(p, f, stdin=b"\r2000\r")),
+        ("the screen not written", lambda p, f: to_full_disk(p, f)),
         ("SIGTERM", lambda p, f: killed(p, f)),
     ],
 }
@@ -163,7 +182,7 @@ def main():
         text = manual_text(manual)
         messages = lint(manual)
         check(messages == "", f"{name}: the manual does not lint clean:\n{messages}")
-        for section in SECTIONS:
+        for section in (s for s in SECTIONS if not (s == "KEYS" and name in KEYLESS)):
             check(re.search(rf"^\.SH {section}$", text, re.M), f"{name}: no {section} section")
         check(name in RUNS, f"{name}: no runs listed for its exit statuses")
         documented = documented_statuses(text)

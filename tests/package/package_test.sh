@@ -40,8 +40,8 @@ lintian --fail-on error "$scratch"/pitank_*.changes
 
 echo "--- the package's files"
 dpkg-deb --contents "$deb" | awk '{print $6}'
-for wanted in ./usr/bin/pitank ./usr/bin/pitank-window ./usr/bin/pitank-batch \
-    ./usr/share/man/man1/pitank.1.gz ./usr/share/man/man1/pitank-window.1.gz \
+for wanted in ./usr/bin/pitank ./usr/bin/pitank-window ./usr/bin/pitank-batch ./usr/bin/pitank-calc \
+    ./usr/share/man/man1/pitank-calc.1.gz ./usr/share/man/man1/pitank.1.gz ./usr/share/man/man1/pitank-window.1.gz \
     ./usr/share/man/man1/pitank-batch.1.gz ./usr/share/applications/pitank-window.desktop \
     ./usr/share/icons/hicolor/48x48/apps/pitank.png ./usr/share/icons/hicolor/scalable/apps/pitank.svg \
     ./usr/share/metainfo/io.github.pitank.pitank.metainfo.xml \
@@ -77,6 +77,9 @@ cd "$work"
 /usr/bin/pitank --version | grep -qx "pitank $cmake_version" || fail "pitank --version"
 env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/pitank-window --help | grep -q '^Usage: pitank-window' ||
     fail "pitank-window --help"
+/usr/bin/pitank-calc -V 2000 -I 400 -Q 12 -f 14.2 -R 75 -D 5 -l 7 --format csv > calc.csv ||
+    fail "pitank-calc on the typical design"
+grep -q '^2000,400,12,14.2,75,2500,53.79' calc.csv || fail "pitank-calc did not give C1 = 53.80 pF: $(cat calc.csv)"
 status=0
 printf '\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r\x1b' | /usr/bin/pitank-batch >/dev/null 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "pitank-batch on the typical road: status $status"

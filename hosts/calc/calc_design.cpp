@@ -1,0 +1,167 @@
+#include "hosts/calc/calc_design.h"
+
+#include <array>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "design/exact_coil.h"
+#include "design/harmonics.h"
+#include "design/tube_capacitance.h"
+#include "hosts/calc/calc_texts.h"
+
+namespace pitank::calculator {
+
+namespace {
+
+// The first entry that is not above zero, named with its unit.
+std::optional<std::string> entry_problem(const design::Entries& e)
+{
+    const std::array<std::tuple<double, std::string_view, std::string_view>, 5> entries{{
+        {e.anode_voltage, texts::entry_voltage, texts::unit_v},
+        {e.anode_current, texts::entry_current, texts::unit_ma},
+        {e.loaded_q, texts::entry_q, texts::unit_none},
+        {e.frequency, texts::entry_frequency, texts::unit_mhz},
+        {e.load_resistance, texts::entry_load, texts::unit_ohm},
+    }};
+    for (const auto& [value, name, unit] : entries)
+        if (!(value > 0)) return texts::entry_not_positive(name, value, unit);
+    return std::nullopt;
+}
+
+// Why entries that are all positive were refused: the network stops at its
+// first result out of range, which is the first it left at zero.
+std::string invalid_result(const design::Entries& e, const design::Network& n)
+{
+    if (n.anode_load_resistance == 0) return texts::result_out_of_range(texts::result_anode_load);
+    if (n.c1_reactance == 0) return texts::result_out_of_range(texts::result_c1_reactance);
+    if (n.resistance_ratio == 0) return texts::result_out_of_range(texts::result_ratio);
+    if (!std::isfinite(e.loaded_q * e.loaded_q + 1)) return texts::q_too_large(e.loaded_q);
+    const std::array<std::pair<double, std::string_view>, 5> results{{
+        {n.c2_reactance, texts::result_c2_reactance},
+        {n.inductive_reactance, texts::result_inductive_reactance},
+        {n.c1, texts::result_c1},
+        {n.c2, texts::result_c2},
+        {n.inductance, texts::result_inductance},
+    }};
+    for (const auto& [value, name] : results)
+        if (value == 0) return texts::result_out_of_range(name);
+    return texts::result_out_of_range(texts::result_inductance);
+}
+
+void refuse(DesignResult& r, Status status, std::string message)
+{
+    r.status = status;
+    r.message = std::move(message);
+}
+
+// The figures of a designed network beyond its parts; false when the
+// valve's own capacitance leaves no capacitor to fit at the anode.
+bool add_figures(DesignResult& r)
+{
+    const design::Entries& e = r.entries;
+    const design::Network& n = r.network.network;
+    const Methods& m = r.methods;
+    r.ratings = design::component_ratings(e, n, m.efficiency);
+    r.h2 = design::harmonic_attenuation(n, e.load_resistance, 2);
+    r.h3 = design::harmonic_attenuation(n, e.load_resistance, 3);
+    r.c1_net = design::net_c1(n, m.tube_c);
+    if (*r.c1_net > 0) return true;
+    const design::QMethod q_method = m.network.q_method;
+    refuse(
+        r, Status::tube_c,
+        texts::tube_c_too_large(m.tube_c, n.c1, design::least_q_for_tube(q_method, e, n, m.tube_c),
+                                e.loaded_q, e.frequency));
+    return false;
+}
+
+// The coil by both methods, the chosen one's turns in r.coil.
+void add_coil(DesignResult& r, const design::CoilSizes& sizes)
+{
+    r.coil = design::design_coil(r.entries, r.network.network, sizes);
+    if (r.coil->status != design::CoilStatus::designed) {
+        refuse(r, Status::coil_size,
+               design::sizes_valid(sizes)
+                   ? texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length)
+                   : texts::bad_coil_sizes(sizes.former_diameter, sizes.winding_length));
+        return;
+    }
+    r.turns_classic = r.coil->coil.turns;
+    const design::ExactTurns exact = design::exact_turns(r.network.network.inductance, sizes);
+    if (exact.status == design::ExactCoilStatus::designed) r.turns_exact = exact.turns;
+    if (r.methods.coil == CoilMethod::classic) return;
+    if (exact.status == design::ExactCoilStatus::designed) {
+        r.coil->coil.turns = exact.turns;
+        return;
+    }
+    r.coil.reset();
+    refuse(r, Status::coil_size,
+           exact.status == design::ExactCoilStatus::no_winding_length
+               ? texts::exact_needs_length()
+               : texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length));
+}
+
+}  // namespace
+
+DesignResult design_for(const design::Entries& e, const std::optional<design::CoilSizes>& sizes,
+                        const Methods& methods)
+{
+    DesignResult r{e,
+                   sizes,
+                   design::design_network(e, methods.network),
+                   std::nullopt,
+                   std::nullopt,
+                   Status::ok,
+                   {},
+                   methods,
+                   {},
+                   {},
+                   {},
+                   {},
+                   {},
+                   {}};
+    const design::Network& n = r.network.network;
+    switch (r.network.status) {
+        case design::NetworkStatus::invalid:
+            refuse(r, Status::invalid, entry_problem(e).value_or(invalid_result(e, n)));
+            return r;
+        case design::NetworkStatus::ratio_too_large:
+            refuse(r, Status::ratio,
+                   texts::ratio_too_large(
+                       n.resistance_ratio, n.anode_load_resistance, e.load_resistance,
+                       design::least_q(methods.network.q_method, n.resistance_ratio), e.loaded_q));
+            return r;
+        case design::NetworkStatus::designed:
+            break;
+    }
+    const double power = design::supplied_power(e);
+    // The coil screen refuses a power it cannot compute with, as a design
+    // not yet made; here it is a refused design of its own.
+    if (!std::isfinite(power)) {
+        refuse(r, Status::invalid, texts::power_too_large(e.anode_voltage, e.anode_current));
+        return r;
+    }
+    r.power = power;
+    if (!add_figures(r) || !sizes) return r;
+    add_coil(r, *sizes);
+    return r;
+}
+
+std::string_view status_word(Status status)
+{
+    switch (status) {
+        case Status::ok:
+            return "ok";
+        case Status::invalid:
+            return "invalid";
+        case Status::ratio:
+            return "ratio";
+        case Status::coil_size:
+            return "coil_size";
+        case Status::tube_c:
+            return "tube_c";
+    }
+    return "";
+}
+
+}  // namespace pitank::calculator
