@@ -37,11 +37,11 @@ def run(program, *args, env=None, cwd=None):
                           env=env or bare_env(), cwd=cwd, timeout=20)
 
 
-def in_terminal(program, *args):
+def in_terminal(program, *args, term="xterm-256color"):
     """Runs the program on a pseudo-terminal; its status and all it sent."""
     pid, fd = pty.fork()
     if pid == 0:
-        env = bare_env(TERM="xterm-256color", LC_ALL="C.UTF-8")
+        env = bare_env(TERM=term, LC_ALL="C.UTF-8")
         os.execve(program, [program, *args], env)
     sent = b""
     while True:
@@ -101,6 +101,12 @@ def main():
                 check(status == 2, f"pitank --bogus in a terminal: status {status}")
                 check(sent == b"pitank: unknown argument '--bogus'; see 'pitank --help'\r\n",
                       f"pitank --bogus sent more than its line to the terminal: {sent!r}")
+                # Terminals that cannot show a screen: one line, status 1.
+                for term in ("dumb", "no-such-terminal"):
+                    status, sent = in_terminal(program, term=term)
+                    check(status == 1 and sent.count(b"\n") == 1 and sent.startswith(b"pitank: ")
+                          and f'"{term}"'.encode() in sent and b"\x1b" not in sent,
+                          f"pitank with TERM={term}: status {status}, sent {sent!r}")
                 status, sent = in_terminal(program, "--help")
                 check(status == 0 and b"\x1b" not in sent, f"pitank --help in a terminal: {status}, {sent[:60]!r}")
     for f in failures:
