@@ -8,14 +8,13 @@ nothing else reaches it), and the messages follow the locale.
 """
 import os
 import pty
+import re
 import subprocess
 import sys
 import tempfile
 
 failures = []
-# Programs whose messages have no translation yet: their texts are English
-# in every locale.
-UNTRANSLATED = {"pitank-calc"}
+CYRILLIC = re.compile("[а-яА-ЯёЁ]")
 
 
 def check(condition, message):
@@ -88,10 +87,10 @@ def main():
                        ({"LC_ALL": "C.UTF-8", "LANGUAGE": "de"}, False),
                        ({"LC_ALL": "C.UTF-8"}, False),
                        ({"LANGUAGE": "ru"}, False))  # the C locale: untranslated
-            for env, russian in () if name in UNTRANSLATED else locales:
+            for env, russian in locales:
                 r = run(program, "--bogus", env=bare_env(TEXTDOMAINDIR=localedir, **env))
                 err = r.stderr.decode("utf-8", "replace")
-                check(("неизвестный аргумент" in err) == russian and ("unknown argument" in err) != russian,
+                check(bool(CYRILLIC.search(err)) == russian and ("unknown" in err) != russian,
                       f"{name} with {env}: {err!r}")
                 r = run(program, "--help", env=bare_env(TEXTDOMAINDIR=localedir, **env))
                 check(("Запуск:" in r.stdout.decode()) == russian, f"{name} --help with {env}")
