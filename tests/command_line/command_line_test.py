@@ -27,6 +27,9 @@ def bare_env(**extra):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "TERM", "LANGUAGE", "LANG")
            and not k.startswith("LC_")}
+    # For sanitizer builds: what ncurses keeps of a failed start is not ours.
+    env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "lsan.supp") + ":print_suppressions=0")
     env.update(extra)
     return env
 
