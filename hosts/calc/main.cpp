@@ -14,12 +14,12 @@
 #include "hosts/calc/calc_design.h"
 #include "hosts/calc/calc_options.h"
 #include "hosts/calc/calc_texts.h"
-#include "hosts/calc/calc_version.h"
 #include "hosts/calc/coil_calculator.h"
 #include "hosts/calc/design_fields.h"
 #include "hosts/calc/output_formats.h"
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
+#include "hosts/common/version.h"
 
 namespace pitank::calculator {
 namespace {
@@ -123,7 +123,7 @@ int checked_output(int status)
 {
     std::cout.flush();
     if (std::cout) return status;
-    complain(texts::output_failed);
+    complain(translated(texts::output_failed));
     return std::max(status, status_refused);
 }
 
@@ -141,7 +141,7 @@ int run(int argc, char** argv)
         return checked_output(status_ok);
     }
     if (r.version) {
-        print(texts::version_line(calc_version));
+        print(texts::version_line(release_version, copyright_line));
         return checked_output(status_ok);
     }
     if (r.table_file) return checked_output(list_table(r));
@@ -154,5 +154,6 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    pitank::use_messages();
     return pitank::calculator::run(argc, argv);
 }

@@ -14,7 +14,9 @@
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "hosts/common/messages.h"
 #include "hosts/terminal/cell_colours.h"
 #include "hosts/terminal/escape_sequence.h"
 #include "hosts/terminal/stderr_hold.h"
@@ -96,12 +98,28 @@ void define_common_keys()
         if (key_defined(k.sequence) == 0) define_key(k.sequence, k.key);
 }
 
+// The message with the terminal type in place of its %s.
+std::string with_term(std::string_view message, std::string_view term)
+{
+    std::string out(message);
+    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, term);
+    return out;
+}
+
 // The message when ncurses cannot start on the terminal.
 std::string unusable_terminal()
 {
     const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0') return "the terminal type is not set (TERM)";
-    return std::string("cannot use the terminal type \"") + term + "\"";
+    if (term == nullptr || *term == '\0') return tr("the terminal type is not set (TERM)");
+    return with_term(tr("cannot use the terminal type \"%s\""), term);
+}
+
+// The message for a terminal type without cursor addressing.
+std::string cannot_address_cursor()
+{
+    const char* term = std::getenv("TERM");
+    return with_term(tr("the terminal type \"%s\" cannot move the cursor"),
+                     term != nullptr ? term : "");
 }
 
 // Set on SIGCONT: the program was stopped (Ctrl-Z) and goes on (fg). The
@@ -291,6 +309,14 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>())
     s.screen = newterm(nullptr, stdout, stdin);
     if (s.screen == nullptr) throw TerminalUnavailable(unusable_terminal());
     set_term(s.screen);
+    // A terminal that cannot move its cursor (TERM=dumb, a printing
+    // terminal) cannot show a screen. Nothing has been sent to it yet, and
+    // nothing is: endwin would move its cursor; the modes go back as found.
+    if (capability("cup").empty()) {
+        delscreen(std::exchange(s.screen, nullptr));
+        ::tcsetattr(STDOUT_FILENO, TCSADRAIN, &s.found);
+        throw TerminalUnavailable(cannot_address_cursor());
+    }
     s.hold.emplace();
     s.continue_watch.emplace();
 
@@ -351,6 +377,11 @@ void CursesTerminal::give_back()
 bool CursesTerminal::large_enough() const
 {
     return COLS >= screen_columns && LINES >= screen_rows;
+}
+
+void CursesTerminal::ring_bell()
+{
+    beep();
 }
 
 int CursesTerminal::columns() const

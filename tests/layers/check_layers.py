@@ -16,7 +16,9 @@ allowed = {
     "coil": ["text/", "platform/", "screen/", "design/", "app/globals.h", "app/design_record.h"],
     "report": ["text/", "platform/", "screen/", "design/", "app/globals.h", "app/design_record.h"],
     "hosts/calc": ["text/", "design/", "app/globals.h", "platform/host.h", "platform/text_file.h",
-                   "report/table_writer.h"],
+                   "report/table_writer.h", "hosts/common/"],
+    # What the hosts' mains share knows nothing of the program.
+    "hosts/common": [],
 }
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 problems = []
