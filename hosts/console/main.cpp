@@ -2,22 +2,23 @@
 // a console window of its own when started from the desktop.
 #include <cstdio>
 #include <exception>
-#include <string_view>
+#include <span>
 
 #include "app/run.h"
+#include "hosts/common/command_line.h"
+#include "hosts/common/messages.h"
 #include "hosts/console/console_host.h"
 #include "hosts/console/console_session.h"
 #include "hosts/console/stop_request.h"
+#include "platform/printer/system_printer.h"
 #include "platform/program_stop.h"
 #include "platform/standard_streams.h"
-#include "platform/system_printer.h"
 
 namespace {
 
 constexpr int status_failed = 1;
-constexpr int status_usage = 2;
 
-constexpr std::string_view help_text =
+constexpr const char* help_text = pitank::translatable(
     "Usage: pitank [--help | --version]\n"
     "\n"
     "Designs the output Pi-network of a valve short-wave transmitter and its tank\n"
@@ -34,19 +35,13 @@ constexpr std::string_view help_text =
     "\n"
     "Exit status: 0 after the exit item or Esc; 1 when not started in a console;\n"
     "2 for an unknown option; 129 when the console window was closed; 130 after\n"
-    "Ctrl-C or Ctrl-Break; the run-time error code after a stop by the I/O check.\n";
-
-void print(std::string_view text, std::FILE* to)
-{
-    std::fwrite(text.data(), 1, text.size(), to);
-}
+    "Ctrl-C or Ctrl-Break; the run-time error code after a stop by the I/O check.\n");
 
 int run_in_console()
 {
     pitank::console::StopRequest stop_request;
     pitank::console::ConsoleSession session;
-    const auto printer = pitank::system_printer();
-    pitank::attach_printer(*printer);
+    const pitank::SystemPrinter printer;
     pitank::console::ConsoleHost host(session, stop_request);
     pitank::ProgramStop stop;
     try {
@@ -68,29 +63,16 @@ int run_in_console()
 int main(int argc, char** argv)
 {
     pitank::use_binary_streams();
-    if (argc > 1) {
-        const std::string_view argument = argv[1];
-        if (argument == "--help" && argc == 2) {
-            print(help_text, stdout);
-            return 0;
-        }
-        if (argument == "--version" && argc == 2) {
-            print("pitank " PITANK_VERSION "\n", stdout);
-            return 0;
-        }
-        // The first argument that is not a lone --help or --version.
-        const bool first_known = argument == "--help" || argument == "--version";
-        std::fprintf(stderr, "pitank: unknown option '%s'; see 'pitank --help'\n",
-                     argv[first_known ? 2 : 1]);
-        return status_usage;
-    }
+    pitank::use_messages();
+    const pitank::CommandLine line = pitank::read_command_line(
+        std::span(argv + 1, static_cast<std::size_t>(argc - 1)), "pitank", help_text, {});
+    if (line.end_status) return *line.end_status;
     try {
         return run_in_console();
     } catch (const pitank::console::ConsoleUnavailable& e) {
-        std::fprintf(stderr,
-                     "pitank: %s; start pitank in a console window, or use pitank-batch for "
-                     "scripts\n",
-                     e.what());
+        std::fprintf(stderr, "pitank: %s; %s\n", e.what(),
+                     pitank::tr("start pitank in a console window, or use pitank-batch for "
+                                "scripts"));
         return status_failed;
     }
 }

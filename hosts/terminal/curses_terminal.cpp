@@ -11,7 +11,9 @@
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "hosts/common/messages.h"
 #include "hosts/terminal/cell_colours.h"
 #include "hosts/terminal/stderr_hold.h"
 #include "hosts/terminal/terminal_guard.h"
@@ -92,12 +94,28 @@ void define_common_keys()
         if (key_defined(k.sequence) == 0) define_key(k.sequence, k.key);
 }
 
+// The message with the terminal type in place of its %s.
+std::string with_term(std::string_view message, std::string_view term)
+{
+    std::string out(message);
+    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, term);
+    return out;
+}
+
 // The message when ncurses cannot start on the terminal.
 std::string unusable_terminal()
 {
     const char* term = std::getenv("TERM");
-    if (term == nullptr || *term == '\0') return "the terminal type is not set (TERM)";
-    return std::string("cannot use the terminal type \"") + term + "\"";
+    if (term == nullptr || *term == '\0') return tr("the terminal type is not set (TERM)");
+    return with_term(tr("cannot use the terminal type \"%s\""), term);
+}
+
+// The message for a terminal type without cursor addressing.
+std::string cannot_address_cursor()
+{
+    const char* term = std::getenv("TERM");
+    return with_term(tr("the terminal type \"%s\" cannot move the cursor"),
+                     term != nullptr ? term : "");
 }
 
 }  // namespace
@@ -156,6 +174,13 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>())
     s.screen = newterm(nullptr, stdout, stdin);
     if (s.screen == nullptr) throw TerminalUnavailable(unusable_terminal());
     set_term(s.screen);
+    // A terminal that cannot move its cursor (TERM=dumb, a printing
+    // terminal) cannot show a screen; nothing has been sent to it yet.
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(std::exchange(s.screen, nullptr));
+        throw TerminalUnavailable(cannot_address_cursor());
+    }
     s.hold.emplace();
 
     cbreak();
@@ -209,6 +234,11 @@ void CursesTerminal::give_back()
 bool CursesTerminal::large_enough() const
 {
     return COLS >= screen_columns && LINES >= screen_rows;
+}
+
+void CursesTerminal::ring_bell()
+{
+    beep();
 }
 
 int CursesTerminal::columns() const

@@ -49,6 +49,9 @@ public:
     // Shows one line of text on an empty terminal, with no cursor.
     void show_notice(std::string_view text);
 
+    // Rings the terminal's bell now.
+    void ring_bell();
+
     // The terminal's size now.
     int columns() const;
     int rows() const;

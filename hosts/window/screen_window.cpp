@@ -1,8 +1,10 @@
 #include "hosts/window/screen_window.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "hosts/common/messages.h"
 #include "platform/render/screen_renderer.h"
 
 namespace pitank {
@@ -11,9 +13,9 @@ namespace {
 
 constexpr int largest_scale = 2;
 
-[[noreturn]] void fail(const std::string& what)
+[[noreturn]] void fail(const char* what)
 {
-    throw WindowError(what + ": " + SDL_GetError());
+    throw WindowError(std::string(tr(what)) + ": " + SDL_GetError());
 }
 
 // The scale for the display the window will open on, the first one.
@@ -49,17 +51,17 @@ SdlVideo::SdlVideo()
     const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
     if (!chosen && !x11 && !wayland)
         throw WindowError(
-            "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+            tr("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)"));
     // Without a Wayland display SDL's Wayland driver only complains.
     if (!chosen && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // A calculator has no business keeping the screen saver away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Signals keep their usual meaning; SDL would turn them into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot open a window");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(translatable("cannot open a window"));
     if (shows_nothing()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("cannot open a window: no display found");
+        throw WindowError(tr("cannot open a window: no display found"));
     }
 }
 
@@ -77,7 +79,7 @@ ScreenWindow::ScreenWindow()
     window_.reset(SDL_CreateWindow("pitank", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    screen_width * scale, screen_height * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
-    if (!window_) fail("cannot open a window");
+    if (!window_) fail(translatable("cannot open a window"));
     SDL_SetWindowMinimumSize(window_.get(), screen_width, screen_height);
 
     // SDL's own software renderer unless the user picks another: the image
@@ -89,14 +91,14 @@ ScreenWindow::ScreenWindow()
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) fail("cannot draw in the window");
+    if (!renderer_) fail(translatable("cannot draw in the window"));
     // Whole multiples only, with black bars where the window's shape differs.
     SDL_RenderSetLogicalSize(renderer_.get(), screen_width, screen_height);
     SDL_RenderSetIntegerScale(renderer_.get(), SDL_TRUE);
 
     texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24,
                                      SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height));
-    if (!texture_) fail("cannot draw in the window");
+    if (!texture_) fail(translatable("cannot draw in the window"));
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeNearest);
     SDL_ShowWindow(window_.get());
 }

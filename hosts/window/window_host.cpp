@@ -13,7 +13,7 @@ constexpr int status_closed = 0;
 // The sound device is opened by the first tone, long after video has
 // started: opened at start it would wake the process hundreds of times a
 // second while the program waits for the first keys.
-WindowHost::WindowHost() : rom_(load_rom_font())
+WindowHost::WindowHost(bool silent) : silent_(silent), rom_(load_rom_font())
 {
     repaint();
 }

@@ -22,14 +22,18 @@ namespace pitank {
 class WindowHost final : public Host {
 public:
     // Reads the ROM font and opens the window; the sound device waits for
-    // the first tone. Throws RomFontError or WindowError.
-    WindowHost();
+    // the first tone, and is never opened when the host is silent. Throws
+    // RomFontError or WindowError.
+    explicit WindowHost(bool silent = false);
 
     void show(const VideoState& video) override;
     // The next key typed in the window. Closing the window ends the program
     // with status 0, as the exit item does.
     std::uint8_t next_key() override;
-    void speaker_on(std::uint16_t hz) override { sound_.tone_on(hz); }
+    void speaker_on(std::uint16_t hz) override
+    {
+        if (!silent_) sound_.tone_on(hz);
+    }
     void speaker_off() override { sound_.tone_off(); }
     // Sounds the speaker's tone, if on, for ms while the window goes on
     // taking keys; closing the window ends the program when the wait is over.
@@ -48,6 +52,7 @@ private:
     Outcome handle(const SDL_Event& event);
     void repaint();
 
+    bool silent_;
     RomFont rom_;
     SdlVideo video_;
     ScreenWindow window_;

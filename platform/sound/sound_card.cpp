@@ -223,6 +223,13 @@ void SoundCard::open_in_background()
     device_->want(lock);
 }
 
+bool SoundCard::device_opens()
+{
+    std::unique_lock lock(device_->mutex);
+    device_->await(lock);
+    return device_->state == Device::State::open;
+}
+
 void SoundCard::tone_on(std::uint16_t hz)
 {
     on_ = true;

@@ -27,6 +27,10 @@ public:
     // next tone.
     void open_in_background();
 
+    // Opens the device, waiting for it as a tone would, and tells whether
+    // there is one: false when it cannot be opened.
+    bool device_opens();
+
     // The speaker on at hz (0 is silence): the following waits sound it.
     void tone_on(std::uint16_t hz);
     void tone_off();

@@ -19,8 +19,11 @@ SYSTEM_LIBRARIES = {"kernel32.dll", "msvcrt.dll", "gdi32.dll", "winspool.drv", "
 def main():
     build, version, names = sys.argv[1], sys.argv[2], sys.argv[3:]
     with tempfile.TemporaryDirectory(prefix="pitank-zip-") as out:
-        subprocess.run(["cpack", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out],
-                       check=True, capture_output=True, timeout=300)
+        made = subprocess.run(["cpack", "--config", os.path.join(build, "CPackConfig.cmake"),
+                               "-B", out], capture_output=True, text=True, timeout=300)
+        if made.returncode != 0:
+            print(f"FAIL: cpack: {made.stdout}{made.stderr}", file=sys.stderr)
+            return 1
         path = os.path.join(out, f"pitank-{version}-win64.zip")
         folder = f"pitank-{version}-win64/"
         with zipfile.ZipFile(path) as z:

@@ -1,0 +1,24 @@
+// The hosts' own messages in the user's language, through GNU gettext. The
+// program's screens are not translated: they stay as they are.
+#pragma once
+
+namespace pitank {
+
+// Takes the messages' language from the locale (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG) and finds the translations of the installed program,
+// or those in TEXTDOMAINDIR when it is set.
+// Only the message category is taken from the locale, and the messages are
+// UTF-8; numbers are written as the program always wrote them.
+void use_messages();
+
+// The message in the user's language; the message itself when there is no
+// translation.
+const char* tr(const char* message);
+
+// Marks a text that is translated later, with tr, for the message catalogue.
+constexpr const char* translatable(const char* text)
+{
+    return text;
+}
+
+}  // namespace pitank
