@@ -1,6 +1,6 @@
 #include "app/colour_schemes.h"
 
-#include "app/globals.h"
+#include "screen/colour_scheme.h"
 
 namespace pitank {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 
 namespace pitank {
 

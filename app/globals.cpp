@@ -3,7 +3,6 @@
 namespace pitank {
 
 CalcState calc{};
-ColourScheme scheme{};
 std::uint8_t output_target = 0;
 TextFile result_file;
 std::int16_t default_menu_item = 0;

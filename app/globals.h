@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/text_file.h"
+#include "screen/colour_scheme.h"
 
 namespace pitank {
 
@@ -36,30 +36,7 @@ struct CalcState {
     double wire_diameter;  // mm
 };
 
-// Ten attributes and eight markup colour codes ("$" and two hex digits).
-struct ColourScheme {
-    std::uint8_t menu_bar_attr;
-    std::uint8_t panel_attr;
-    std::uint8_t desktop_attr;
-    std::uint8_t shadow_attr;
-    std::uint8_t entry_attr;
-    std::uint8_t circuit_attr;
-    std::uint8_t result_attr;
-    std::uint8_t menu_attr;
-    std::uint8_t alert_attr;
-    std::uint8_t alert_text_attr;
-    std::string_view unit_code;
-    std::string_view label_code;
-    std::string_view former_end_code;
-    std::string_view winding_code;
-    std::string_view note_code;
-    std::string_view advice_code;
-    std::string_view entry_code;
-    std::string_view result_code;
-};
-
 extern CalcState calc;
-extern ColourScheme scheme;
 
 extern std::uint8_t output_target;  // 0 the table file, 1 the printer
 extern TextFile result_file;

@@ -18,12 +18,13 @@ void main_loop()
         switch (menu_choice) {
             case 1:
                 coil_design();
-                default_menu_item = wire_too_thick ? 1 : 5;
+                // Without a design the item that can mend it stays offered,
+                // as the refusal chose it.
+                if (design_calculated) default_menu_item = wire_too_thick ? 1 : 5;
                 break;
             case 2:
                 read_frequency();
                 solve_pi_network();
-                default_menu_item = 1;
                 break;
             case 3:
                 read_load();

@@ -5,7 +5,7 @@
 
 #include "app/globals.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/keys.h"
 #include "screen/cells.h"
 #include "screen/tone.h"

@@ -7,7 +7,7 @@
 #include "app/credits.h"
 #include "app/globals.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/keys.h"
 #include "platform/program_stop.h"
 #include "screen/cells.h"

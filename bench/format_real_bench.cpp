@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/numbers.h"
+#include "text/numbers.h"
 
 namespace pitank::bench {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/colour_schemes.h"
 #include "app/globals.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/video.h"
 #include "screen/markup.h"
 

@@ -32,6 +32,8 @@ from pty_session import PtySession, SessionError  # noqa: E402
 ROAD = b"\r2000\r400\r12\r14.2\r75\r\r5\r7\r \r\x1b"
 # Up to the menu after the first calculation.
 TO_MENU = b"\r2000\r400\r12\r14.2\r75\r"
+# pitank-calc: one design in each of the nine bands, the coil included.
+CALC_BANDS = ["-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R", "75", "-D", "5", "-l", "7"]
 # What a terminal sends for Down and Up while the keypad is in its
 # application mode (curses programs switch it on).
 DOWN = b"\x1bOB"
@@ -64,8 +66,9 @@ class Bench:
         build = os.path.abspath(build)
         self.pitank = os.path.join(build, "pitank")
         self.batch = os.path.join(build, "pitank-batch")
+        self.calc = os.path.join(build, "pitank-calc")
         self.quick = quick
-        for exe in (self.pitank, self.batch):
+        for exe in (self.pitank, self.batch, self.calc):
             if not os.access(exe, os.X_OK):
                 raise MeasureError(f"{exe} is not built")
         for tool in ("dialog", "hyperfine", "/usr/bin/time"):
@@ -98,7 +101,8 @@ class Bench:
         return PtySession(argv, env=env, cwd=cwd, cpu=self.cpu, wrapped=wrapped)
 
     def row(self, target, ours, peer, ratio, met):
-        self.rows.append((target, ours, peer, ratio, "yes" if met else "no"))
+        # A figure measured beside its peer without a target of its own: met is None.
+        self.rows.append((target, ours, peer, ratio, "" if met is None else "yes" if met else "no"))
 
     # ------------------------------------------------------------ 1 first frame
 
@@ -298,6 +302,43 @@ class Bench:
         self.row("5 pitank-batch peak memory", f"{batch / 1024:.1f} MiB", "", "< 8 MiB", batch < TARGET_BATCH_RSS_KIB)
 
 
+    # ------------------------------------------------------------ 6 pitank-calc
+
+    def calc_runs(self):
+        """pitank-calc designing all nine bands with the coil, runs per second
+        beside /bin/true, and its peak memory."""
+        argv = [self.calc] + CALC_BANDS
+        report = os.path.join(self.work, "hyperfine-calc.json")
+        runs = ["--runs", "60", "--warmup", "5"] if self.quick else ["--min-runs", "400", "--warmup", "30"]
+        commands = [" ".join(argv) + " > /dev/null 2>&1", "/bin/true > /dev/null 2>&1"]
+        run = subprocess.run(
+            ["taskset", "-c", str(self.cpu), "hyperfine", "--style", "none", "--shell", "bash", "--export-json", report]
+            + runs
+            + commands,
+            cwd=self.folder("calc"),
+            env=self.env,
+            capture_output=True,
+            text=True,
+        )
+        if run.returncode != 0:
+            raise MeasureError(f"hyperfine failed: {run.stderr.strip()}")
+        with open(report) as f:
+            results = json.load(f)["results"]
+        ours, peer = (1 / r["median"] for r in results)
+        self.row("6 pitank-calc --bands with the coil, one core", f"{ours:.0f} runs/s", f"{peer:.0f} runs/s (/bin/true)", f"{ours / peer:.2f}", None)
+        memory = os.path.join(self.work, "time-calc.txt")
+        subprocess.run(
+            ["/usr/bin/time", "-v", "-o", memory] + argv,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            cwd=self.folder("calc"),
+            env=self.env,
+            check=True,
+        )
+        peak = time_v_peak(memory)
+        self.row("6 pitank-calc --bands peak memory", f"{peak / 1024:.1f} MiB", "", "", None)
+
+
 def has_terminfo(term):
     return subprocess.run(["infocmp", term], capture_output=True).returncode == 0
 
@@ -336,6 +377,7 @@ def main():
         bench.bytes_sent()
         bench.batch_runs()
         bench.memory()
+        bench.calc_runs()
     except (MeasureError, SessionError, OSError, subprocess.SubprocessError, ValueError, RuntimeError) as e:
         print_table(bench.rows) if bench.rows else None
         print(f"bench: measuring failed: {e}", file=sys.stderr)

@@ -4,7 +4,7 @@
 #
 #   bench/run.sh [--quick] [BUILD_DIR]
 #
-# BUILD_DIR is the build folder with pitank and pitank-batch (default:
+# BUILD_DIR is the build folder with pitank, pitank-batch and pitank-calc (default:
 # build/ beside this folder). --quick waits 2 s instead of 10 s and repeats
 # less; CI uses it to keep the script working. A missed target is a "no" in
 # the table, not a failure: the status is 0 whenever everything could be

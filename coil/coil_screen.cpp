@@ -1,29 +1,22 @@
 #include "coil/coil_screen.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "app/design_record.h"
 #include "app/globals.h"
-#include "pinet/value_entry.h"
+#include "design/coil.h"
+#include "screen/entry_field.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"
 #include "screen/markup.h"
+#include "text/cp866.h"
+#include "text/numbers.h"
 
 namespace pitank {
 
 namespace {
-using Extended = long double;
-
-constexpr Extended milliamperes_per_ampere = 1000;
-constexpr Extended turns_addend = 0.44L;
-constexpr Extended turns_factor = 10;
-constexpr Extended wire_factor = 0.27L;  // mm per square root of a watt
-constexpr Extended wire_frequency = 2;   // MHz
-
 std::string joined(std::initializer_list<std::string_view> pieces)
 {
     std::string line;
@@ -81,33 +74,6 @@ void draw_coil()
     for (const std::string& line : lines) write_markup(line);
 }
 
-constexpr double mm_per_cm = 10;
-
-// A coil needs a former and a winding that is not negative, and the table
-// gives both in millimetres, which must stay finite too.
-bool sizes_valid()
-{
-    const double d = calc.former_diameter, l = calc.winding_length;
-    return d > 0 && l >= 0 && std::isfinite(d * mm_per_cm) && std::isfinite(l * mm_per_cm);
-}
-
-// Turns and wire diameter from the stored values, in extended precision;
-// false, with nothing stored, when a result would not be finite.
-bool compute_coil()
-{
-    const Extended l = calc.winding_length, d = calc.former_diameter;
-    const Extended turns = std::sqrt((l / d + turns_addend) * calc.inductance / d) * turns_factor;
-    const Extended wire = (std::sqrt(static_cast<Extended>(calc.input_power)) * wire_factor) *
-                          std::exp(-std::sqrt(wire_frequency / calc.frequency));
-    const auto stored_turns = static_cast<double>(turns);
-    const auto stored_wire = static_cast<double>(wire);
-    if (!std::isfinite(stored_turns) || !std::isfinite(stored_wire) || !(stored_turns > 0))
-        return false;
-    calc.turns = stored_turns;
-    calc.wire_diameter = stored_wire;
-    return true;
-}
-
 void show_value(std::int16_t y, double value, int width, int decimals)
 {
     clear_box(64, y, 69, y, scheme.result_attr);
@@ -116,22 +82,19 @@ void show_value(std::int16_t y, double value, int width, int decimals)
 }
 }  // namespace
 
-double supplied_power()
-{
-    return static_cast<double>(static_cast<Extended>(calc.anode_voltage) *
-                               (calc.anode_current / milliamperes_per_ampere));
-}
-
 bool coil_screen()
 {
-    calc.input_power = supplied_power();
+    calc.input_power = design::supplied_power(calc_entries());
     shadow_box(2, 2, 79, 24, scheme.panel_attr, scheme.shadow_attr);
     draw_frame(double_frame);
     draw_heading();
     draw_coil();
     read_field({65, 69, 7, 3, 1, "former_diameter"}, calc.former_diameter);
     read_field({65, 69, 9, 3, 1, "winding_length"}, calc.winding_length);
-    if (!sizes_valid() || !compute_coil()) return false;
+    const design::CoilOutcome outcome =
+        design::design_coil(calc_entries(), calc_network(), calc_coil_sizes());
+    if (outcome.status != design::CoilStatus::designed) return false;
+    store_coil(outcome.coil);
     show_value(11, calc.turns, 4, 1);
     show_value(13, calc.wire_diameter, 2, 2);
     return true;

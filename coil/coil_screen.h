@@ -4,9 +4,6 @@
 
 namespace pitank {
 
-// The power supplied to the valve, in W, from the anode voltage and current.
-double supplied_power();
-
 // Draws the coil screen over the main screen, reads D and l, computes and
 // shows the turns and the wire diameter. Returns false, with neither
 // computed nor shown, when the sizes admit no coil (D zero or negative, l

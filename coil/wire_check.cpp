@@ -3,20 +3,20 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/design_record.h"
 #include "app/globals.h"
 #include "coil/coil_screen.h"
+#include "design/coil.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"
 #include "screen/message_box.h"
 #include "screen/tone.h"
+#include "text/cp866.h"
 
 namespace pitank {
 
 namespace {
-constexpr double mm_per_cm = 10;
-
 constexpr std::string_view no_network_message = " Сначала выполните расчет П-контура !  "_cp;
 
 struct Warning {
@@ -32,18 +32,14 @@ constexpr Warning sizes_warning{
     "         УКАЖИТЕ ДРУГИЕ ГЕОМЕТРИЧЕСКИЕ РАЗМЕРЫ  КАТУШКИ  ... "_cp,
 };
 
-// A coil needs the Pi-network it belongs to.
+// A coil needs the Pi-network it belongs to: after a refused calculation
+// the network in the record was designed for other entries than those on
+// the screen, so a coil for it would mix two designs.
 bool network_designed()
 {
     const CalcState& c = calc;
-    return c.inductance > 0 && c.frequency > 0 && c.anode_voltage > 0 && c.anode_current > 0 &&
-           std::isfinite(supplied_power());
-}
-
-bool wire_fits()
-{
-    const double pitch = calc.winding_length * mm_per_cm / calc.turns;
-    return !(pitch < calc.wire_diameter);
+    return design_calculated && c.inductance > 0 && c.frequency > 0 && c.anode_voltage > 0 &&
+           c.anode_current > 0 && std::isfinite(design::supplied_power(calc_entries()));
 }
 
 // The warning box over the lower part of the coil screen, with its tones.
@@ -84,7 +80,7 @@ void coil_design()
         wire_too_thick = true;
         forget_coil();
         show_warning(sizes_warning);
-    } else if (wire_fits()) {
+    } else if (design::wire_fits(calc_coil(), calc_coil_sizes())) {
         wire_too_thick = false;
         hide_cursor();
     } else {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/numbers.h"
+#include "text/numbers.h"
 
 namespace {
 

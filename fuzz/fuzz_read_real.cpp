@@ -25,7 +25,8 @@ constexpr std::size_t line_room = 126;
 constexpr std::size_t longest_run = 64;
 
 // The run of characters above 32 that read_real must take from the typed
-// keys, edited as line entry edits them; none when the keys end first.
+// keys, edited as line entry edits them (a run longer than longest_run is no
+// number); none when the keys end first.
 std::optional<std::string> typed_run(std::string_view keys)
 {
     std::string line;
@@ -38,9 +39,7 @@ std::optional<std::string> typed_run(std::string_view keys)
             while (start < line.size() && static_cast<std::uint8_t>(line[start]) <= 32) ++start;
             if (start < line.size()) {
                 std::size_t end = start;
-                while (end < line.size() &&
-                       end - start<longest_run&& static_cast<std::uint8_t>(line[end])> 32)
-                    ++end;
+                while (end < line.size() && static_cast<std::uint8_t>(line[end]) > 32) ++end;
                 return line.substr(start, end - start);
             }
             line.clear();
@@ -85,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(std::isfinite(value), "read_real gave a value that is not finite for " + shown(*run));
 
     const double exact = std::strtod(run->c_str(), nullptr);  // C locale: the point is "."
-    const bool accepted = std::regex_match(*run, number_syntax) && !std::isinf(exact);
+    const bool accepted = run->size() <= longest_run && std::regex_match(*run, number_syntax) &&
+                          !std::isinf(exact);
     if (accepted) {
         require(code == 0, "a number was refused: " + shown(*run));
         require(std::memcmp(&value, &exact, sizeof value) == 0,

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/globals.h"
-#include "pinet/value_entry.h"
+#include "screen/entry_field.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "screen/cells.h"
 #include "screen/markup.h"
 

@@ -1,33 +1,23 @@
 #include "pinet/solver.h"
 
-#include <cmath>
-#include <optional>
 #include <string_view>
 
+#include "app/design_record.h"
 #include "app/globals.h"
+#include "design/network.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/numbers.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"
 #include "screen/message_box.h"
+#include "text/cp866.h"
+#include "text/numbers.h"
 
 namespace pitank {
 
 namespace {
-constexpr double two_pi = 6.283185307179586477;
-
 constexpr std::string_view ratio_message =
     " Слишком большое отношение анодной и выходной нагрузок !  "_cp;
 constexpr std::string_view invalid_message = " Недопустимые исходные данные для расчета !  "_cp;
-
-// Stores a result that is finite; false (nothing stored) when it is not.
-bool store(double& field, double value)
-{
-    if (!std::isfinite(value)) return false;
-    field = value;
-    return true;
-}
 
 // A value in a result field: cleared in result_attr, then the texts.
 void show_result(std::int16_t x1, std::int16_t x2, std::int16_t y, std::string_view lead,
@@ -40,33 +30,13 @@ void show_result(std::int16_t x1, std::int16_t x2, std::int16_t y, std::string_v
     io_check("solve_pi_network");
 }
 
-bool entries_valid()
-{
-    const CalcState& c = calc;
-    return c.anode_voltage > 0 && c.anode_current > 0 && c.loaded_q > 0 && c.frequency > 0 &&
-           c.load_resistance > 0;
-}
-
+// A refused design leaves the results on the screen belonging to other
+// entries: nothing may use them until a calculation succeeds again.
 void refuse(std::string_view message, std::int16_t next_item)
 {
     message_box(message);
     default_menu_item = next_item;
     design_calculated = false;
-}
-
-// Steps 6 to 10 of the design equations; false at the first result that is
-// not finite.
-bool solve_network(double q_squared_plus_one)
-{
-    CalcState& c = calc;
-    const double q = c.loaded_q, r_l = c.load_resistance, r_a = c.anode_load_resistance;
-    const double m = c.resistance_ratio, f = c.frequency;
-    return store(c.c2_reactance, r_l * std::sqrt(m / (q_squared_plus_one - m))) &&
-           store(c.inductive_reactance,
-                 (q * r_a + (r_a * r_l) / c.c2_reactance) / q_squared_plus_one) &&
-           store(c.c1, 1'000'000 / ((c.c1_reactance * two_pi) * f)) &&
-           store(c.c2, 1'000'000 / ((c.c2_reactance * two_pi) * f)) &&
-           store(c.inductance, c.inductive_reactance / (f * two_pi));
 }
 
 void show_network()
@@ -80,28 +50,26 @@ void show_network()
 
 void solve_pi_network()
 {
-    CalcState& c = calc;
-    if (!entries_valid()) return refuse(invalid_message, 4);
-    if (!store(c.anode_load_resistance, (c.anode_voltage * 500) / c.anode_current))
-        return refuse(invalid_message, 4);
-    show_result(61, 71, 7, "  ", c.anode_load_resistance, "");
-    if (!store(c.c1_reactance, c.anode_load_resistance / c.loaded_q) ||
-        !store(c.resistance_ratio, c.anode_load_resistance / c.load_resistance))
-        return refuse(invalid_message, 4);
-    const double q_squared_plus_one = c.loaded_q * c.loaded_q + 1;
-    if (!std::isfinite(q_squared_plus_one)) return refuse(invalid_message, 4);
-    // A ratio of Q * Q + 1 or more cannot be matched (at equality the
-    // load-side reactance would divide by zero).
-    if (c.resistance_ratio >= q_squared_plus_one) {
-        clear_box(63, 5, 71, 5, scheme.entry_attr);
-        return refuse(ratio_message, 3);
+    const design::NetworkOutcome outcome = design::design_network(calc_entries());
+    store_network(outcome.network);
+    // R_a is shown as soon as it is known, even when the ratio it makes is
+    // refused next: the user sees what the load must be matched to.
+    if (outcome.network.anode_load_resistance != 0)
+        show_result(61, 71, 7, "  ", calc.anode_load_resistance, "");
+    switch (outcome.status) {
+        case design::NetworkStatus::invalid:
+            return refuse(invalid_message, 4);
+        case design::NetworkStatus::ratio_too_large:
+            clear_box(63, 5, 71, 5, scheme.entry_attr);  // the load field waits for another
+            return refuse(ratio_message, 3);
+        case design::NetworkStatus::designed:
+            break;
     }
-    if (!solve_network(q_squared_plus_one)) return refuse(invalid_message, 4);
     show_network();
-    c.former_diameter = 0;
-    c.winding_length = 0;
-    c.turns = 0;
-    c.wire_diameter = 0;
+    calc.former_diameter = 0;
+    calc.winding_length = 0;
+    calc.turns = 0;
+    calc.wire_diameter = 0;
     design_calculated = true;
     default_menu_item = 1;
 }

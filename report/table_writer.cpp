@@ -1,94 +1,28 @@
 #include "report/table_writer.h"
 
-#include <array>
 #include <string_view>
 
 #include "app/globals.h"
-#include "platform/cp866.h"
+#include "design/table_text.h"
+#include "platform/printer_port.h"
 #include "platform/text_file.h"
 #include "screen/message_box.h"
 #include "screen/tone.h"
+#include "text/cp866.h"
 
 namespace pitank {
 
 namespace {
 
-struct HeaderLine {
-    std::string_view inputs;   // positions 1-63: the Pi-network's entries
-    std::string_view results;  // positions 64-153: its results and the coil
-};
-
-// clang-format off
-constexpr std::array<HeaderLine, 6> table_header{{
-    {"┌──────────┬────────────┬───────────┬────────────┬─────────────"_cp,
-     "╥───────────┬─────────────┬───────────┬──────────────────────────────────────────────────┐"_cp},
-    {"│Напряжение│ Суммарный  │Добротность│  Частота,  │Сопротивление"_cp,
-     "║Емкость C1 │Индуктивность│Емкость C2 │            Конструктивные параметры L            │"_cp},
-    {"│ анода, В │  анодный   │  контура  │    МГц     │ нагрузки, Ом"_cp,
-     "║(со стороны│   L, мкГн   │(со стороны├───────────┬─────────────┬──────────┬─────────────┤"_cp},
-    {"│          │    ток,    │           │            │             "_cp,
-     "║ лампы ),  │             │ нагрузки),│Диам. карк.│Длина намотки│Число вит.│Диам.провода.│"_cp},
-    {"│          │    мА      │           │            │             "_cp,
-     "║    пФ     │             │    пФ     │    мм     │     мм      │          │     мм      │"_cp},
-    {"╞══════════╪════════════╪═══════════╪════════════╪═════════════"_cp,
-     "╬═══════════╪═════════════╪═══════════╪═══════════╪═════════════╪══════════╪═════════════╡"_cp},
-}};
-// clang-format on
-
-constexpr bool header_pieces_fit()
-{
-    for (const HeaderLine& line : table_header)
-        if (line.inputs.size() != 63 || line.results.size() != 90) return false;
-    return true;
-}
-static_assert(header_pieces_fit(), "every header line is 63 + 90 characters");
-
-// What stands before each cell of a row, so that every border falls under
-// one of the header's and each number starts at its column's fixed place;
-// the row ends with its own closing border.
-// clang-format off
-constexpr std::array<std::string_view, 12> row_borders{
-    "│"_cp,    // 1         cell 1 at 2-11
-    "│  "_cp,  // 12-14     cell 2 at 15-24
-    "│ "_cp,   // 25-26     cell 3 at 27-36
-    "│  "_cp,  // 37-39     cell 4 at 40-49
-    "│  "_cp,  // 50-52     cell 5 at 53-62
-    " ║ "_cp,  // 63-65     cell 6 at 66-75
-    "│  "_cp,  // 76-78     cell 7 at 79-88
-    " │ "_cp,  // 89-91     cell 8 at 92-101
-    "│ "_cp,   // 102-103   cell 9 at 104-113
-    "│  "_cp,  // 114-116   cell 10 at 117-126
-    " │"_cp,   // 127-128   cell 11 at 129-138
-    "│  "_cp,  // 139-141   cell 12 at 142-151
-};
-constexpr std::string_view row_end = " │"_cp;  // 152-153
-// clang-format on
-// Cells 1-5 (the entries) go in the first write, 6-12 in the second.
-constexpr std::size_t input_cells = 5;
-
 constexpr std::string_view file_failed = " Ошибка записи в файл RESULT.TBL !  "_cp;
 constexpr std::string_view printer_not_ready = "      ПРИНТЕР НЕ ГОТОВ !      "_cp;
 constexpr std::string_view printing_failed = " Ошибка печати !  "_cp;
-
-constexpr std::string_view line_end = "\r\n";
-
-// The text of cells [first, last) of the row, each after its border.
-std::string row_part(const ResultRow& row, std::size_t first, std::size_t last)
-{
-    std::string text;
-    for (std::size_t i = first; i < last; ++i) {
-        text += row_borders[i];
-        text += row.cells[i];
-    }
-    if (last == row.cells.size()) text += row_end;
-    return text;
-}
 
 // Writes the last piece of a line together with its line end, in one write.
 void write_last_piece(std::string_view text)
 {
     std::string line(text);
-    line += line_end;
+    line += design::table_line_end;
     write_text(result_file, line);
 }
 
@@ -127,7 +61,7 @@ void confirm_tones()
 
 void write_table_header()
 {
-    for (const HeaderLine& line : table_header) {
+    for (const design::TableLine& line : design::table_header()) {
         write_text(result_file, line.inputs);
         write_last_piece(line.results);
     }
@@ -135,8 +69,9 @@ void write_table_header()
 
 void write_table_row(const ResultRow& row)
 {
-    write_text(result_file, row_part(row, 0, input_cells));
-    write_last_piece(row_part(row, input_cells, row.cells.size()));
+    const design::TableLine line = design::row_line(row);
+    write_text(result_file, line.inputs);
+    write_last_piece(line.results);
 }
 
 void output_to_file(const ResultRow& row)
@@ -183,9 +118,10 @@ void output_to_printer(const ResultRow& row)
     }
     write_table_row(row);
     close(result_file);
-    if (io_result() != 0) {
-        // The job was lost, with its header if it carried one.
-        message_box(printing_failed);
+    if (const int code = io_result(); code != 0) {
+        // The job was lost, with its header if it carried one. A printer
+        // that is not ready says so whether or not the header went before.
+        message_box(code == io_printer_not_ready ? printer_not_ready : printing_failed);
         default_menu_item = 5;
         return;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/console.h"
-#include "platform/numbers.h"
+#include "text/numbers.h"
 #include "platform/video.h"
 
 namespace pitank {

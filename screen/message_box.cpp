@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/globals.h"
+#include "screen/colour_scheme.h"
 #include "platform/console.h"
-#include "platform/numbers.h"
+#include "text/numbers.h"
 #include "screen/cells.h"
 #include "screen/tone.h"
 

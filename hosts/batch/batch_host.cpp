@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/program_stop.h"
 
 namespace pitank::batch {

@@ -1,6 +1,6 @@
 #include "hosts/console/console_cells.h"
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 
 namespace pitank::console {
 

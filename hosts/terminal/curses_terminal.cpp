@@ -17,7 +17,7 @@
 #include "hosts/terminal/cell_colours.h"
 #include "hosts/terminal/stderr_hold.h"
 #include "hosts/terminal/terminal_guard.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 
 namespace pitank {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/keys.h"
 
 namespace pitank {

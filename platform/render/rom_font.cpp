@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 
 namespace pitank {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "tests/cups/private_cups.h"
 
 namespace pitank {

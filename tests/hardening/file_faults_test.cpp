@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "tests/hardening/program_checks.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"

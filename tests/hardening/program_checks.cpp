@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 
 namespace pitank::hardening {
 

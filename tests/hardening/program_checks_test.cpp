@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "tests/support/temp_folder.h"
 
 namespace pitank::hardening {

@@ -11,10 +11,10 @@
 #include "app/main_screen.h"
 #include "app/run.h"
 #include "coil/wire_check.h"
-#include "platform/cp866.h"
 #include "platform/video.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 namespace {
@@ -58,6 +58,7 @@ bool run_coil(ScriptedHost& host, const Design& d)
     calc.anode_current = d.current;
     calc.inductance = d.inductance;
     calc.frequency = d.frequency;
+    design_calculated = d.inductance > 0;  // a network stands behind the inductance
     try {
         coil_design();
         return true;

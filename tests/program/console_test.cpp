@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/run.h"
-#include "platform/cp866.h"
 #include "platform/video.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/globals.h"
-#include "platform/cp866.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 namespace {
@@ -91,6 +91,17 @@ TEST(InputForm, ANumberFollowedByALetterIsNoNumber)
     EXPECT_EQ(calc.anode_voltage, 0);
     EXPECT_EQ(host.tones, (std::vector<Tone>{{200, 150}}));
     EXPECT_EQ(screen_text(30, 3, 9), "         ");  // cleared, read again
+}
+
+// Mend: only 64 characters of a word are read, and a longer word is a typo
+// rather than its first 64 characters ("75" here).
+TEST(InputForm, AWordLongerThanTheReadIsNoNumber)
+{
+    ScriptedHost host;
+    ASSERT_EQ(run_typed(host, std::string(62, '0') + "75xyz\r2000\r").status, 3);
+    EXPECT_EQ(calc.anode_voltage, 2000);
+    EXPECT_EQ(screen_text(30, 3, 9), "2000.0   ");
+    EXPECT_EQ(host.tones, (std::vector<Tone>{{200, 150}}));
 }
 
 TEST(InputForm, ReadLoadTouchesOnlyItsOwnField)

@@ -10,6 +10,7 @@
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 namespace {
@@ -69,13 +70,55 @@ INSTANTIATE_TEST_SUITE_P(
                     Step{"CoilTooThick", coil_too_thick, 1},
                     Step{"OutputToTheFile", coil_fits + enter, 2},
                     Step{"NewFrequency", down + enter + "7\r", 1},
-                    // The ratio refused after a new frequency: still item 1.
+                    // The ratio refused after a new frequency: the refusal's item.
                     Step{"NewFrequencyRefusedRatio",
-                         down + down + enter + "10\r " + up + enter + "14\r ", 1},
+                         down + down + enter + "10\r " + up + enter + "14\r ", 3},
                     Step{"NewLoadRefusedRatio", down + down + enter + "10\r ", 3},
                     Step{"MovingTheBarIsNotRemembered",
                          down + down + down + enter + "2000\r400\r12\r14.2\r75\r", 1}),
     [](const testing::TestParamInfo<Step>& info) { return info.param.name; });
+
+// Mend: after a refused calculation the coil design asks for the
+// calculation, as before any, and the menu then offers the item that can
+// mend the design rather than the coil again.
+struct Refused {
+    const char* name;
+    std::string refusing_keys;  // after the typical design, menu on item 1
+    std::string to_coil_item;   // from the refusal's item up to item 1
+    int mending_item;
+};
+
+void PrintTo(const Refused& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CoilAfterARefusal : public testing::TestWithParam<Refused> {};
+
+TEST_P(CoilAfterARefusal, AsksForTheCalculationAndOffersTheMend)
+{
+    const Refused& c = GetParam();
+    const std::string keys = typical_entries() + c.refusing_keys + " " + c.to_coil_item + enter;
+    ScriptedHost host(keys);
+    ASSERT_EQ(run_keys(host).status, 3);
+    EXPECT_EQ(screen_text(22, 12, 38), " Сначала выполните расчет П-контура ! "_cp);
+    EXPECT_EQ(calc.turns, 0);
+    EXPECT_EQ(calc.input_power, 0);  // the coil screen never opened
+
+    ScriptedHost closed(keys + " ");
+    ASSERT_EQ(run_keys(closed).status, 3);
+    EXPECT_EQ(bar_item(), c.mending_item);
+    EXPECT_EQ(default_menu_item, c.mending_item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CoilAfterARefusal,
+    testing::Values(Refused{"RatioOfANewLoad", down + down + enter + "10\r", up + up, 3},
+                    Refused{"InvalidEntries", down + down + down + enter + "0\r400\r12\r14.2\r75\r",
+                            up + up + up, 4},
+                    // L, C1 and C2 underflow to zero: refused, not shown as 0.0.
+                    Refused{"UnderflowingNewFrequency", down + enter + "1e308\r", up + up + up, 4}),
+    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 TEST(MainLoop, AFirstCalculationWithTooLargeARatioOpensOnOtherLoad)
 {

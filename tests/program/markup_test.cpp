@@ -9,10 +9,10 @@
 #include "app/globals.h"
 #include "app/run.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
 #include "platform/video.h"
 #include "screen/cells.h"
 #include "tests/support/screen_text.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 namespace {

@@ -10,11 +10,11 @@
 #include "app/globals.h"
 #include "app/run.h"
 #include "platform/console.h"
-#include "platform/cp866.h"
 #include "platform/video.h"
 #include "screen/tone.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "tests/support/scripted_host.h"
+#include "text/numbers.h"
 
 namespace pitank::test {
 namespace {
@@ -95,23 +96,24 @@ TEST(ReadReal, TakesOneRunAndLeavesTheRestOfTheLine)
     EXPECT_EQ(io_result(), 0);
 }
 
-TEST(ReadReal, TakesAtMost64Characters)
+// A word of up to 64 characters is read whole; a longer one is no number,
+// not its first 64 characters.
+TEST(ReadReal, AWordLongerThan64CharactersIsNoNumber)
 {
-    {
-        Typing t(std::string(63, '0') + "7\r");
-        EXPECT_EQ(t.read(), std::make_pair(7.0, 0));
-    }
-    {
-        // The 65th character starts the next run.
-        Typing t(std::string(64, '0') + "5\r");
-        EXPECT_EQ(t.read(), std::make_pair(0.0, 0));
-        EXPECT_EQ(t.read(), std::make_pair(5.0, 0));
-    }
-    {
-        // 64 good characters are a number even when the run goes on with junk.
-        Typing t(std::string(63, '0') + "4x\r");
-        EXPECT_EQ(t.read(), std::make_pair(4.0, 0));
-        EXPECT_EQ(t.read(), std::make_pair(0.0, io_invalid_number));
+    struct Case {
+        std::string typed;
+        std::pair<double, int> read;
+    };
+    const Case cases[] = {
+        {std::string(63, '0') + "7", {7.0, 0}},
+        {std::string(64, '0') + "5", {0.0, io_invalid_number}},
+        {std::string(62, '0') + "75xyz", {0.0, io_invalid_number}},
+        {std::string(63, '0') + "4x", {0.0, io_invalid_number}},
+    };
+    for (const Case& c : cases) {
+        Typing t(c.typed + "\r9\r");
+        EXPECT_EQ(t.read(), c.read) << c.typed;
+        EXPECT_EQ(t.read(), std::make_pair(9.0, 0)) << "the whole word was taken: " << c.typed;
     }
 }
 

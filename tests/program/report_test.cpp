@@ -19,14 +19,14 @@
 #include "app/colour_schemes.h"
 #include "app/globals.h"
 #include "app/run.h"
-#include "platform/cp866.h"
-#include "platform/numbers.h"
 #include "platform/printer_port.h"
 #include "report/result_row.h"
 #include "report/table_writer.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
+#include "text/cp866.h"
+#include "text/numbers.h"
 
 namespace pitank {
 namespace {
@@ -533,6 +533,22 @@ TEST_F(ReportTest, PrinterNotReadyForTheHeaderIsToldAndTheHeaderComesNextTime)
     EXPECT_EQ(table_lines(printer.accepted[0]).size(), 7u);
     EXPECT_EQ(default_menu_item, 2);
     EXPECT_TRUE(printer_header_done);
+}
+
+// Mend: a printer that goes off line after the header was printed is told
+// as not ready, like one that was never ready.
+TEST_F(ReportTest, PrinterNotReadyAfterTheHeaderIsToldAsNotReady)
+{
+    use_printer();
+    output_results();
+    ASSERT_TRUE(printer_header_done);
+    printer.not_ready = true;
+    for (std::size_t n = 0; n < 2; ++n) {
+        output_results();
+        EXPECT_TRUE(box_shown(n, not_ready));
+        EXPECT_EQ(default_menu_item, 5);
+    }
+    EXPECT_EQ(printer.accepted.size(), 1u);
 }
 
 TEST_F(ReportTest, PrinterFailingOnTheRowOrTheCloseSendsTheHeaderAgain)

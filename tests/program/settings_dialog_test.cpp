@@ -8,11 +8,11 @@
 #include "app/colour_schemes.h"
 #include "app/credits.h"
 #include "app/globals.h"
-#include "platform/cp866.h"
 #include "platform/video.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/globals.h"
-#include "platform/cp866.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/support/screen_text.h"
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "platform/video.h"
 
 namespace pitank::test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
+#include "text/cp866.h"
 #include "tests/support/temp_folder.h"
 
 namespace pitank {

@@ -1,8 +1,9 @@
-#include "pinet/value_entry.h"
+#include "screen/entry_field.h"
 
-#include "app/globals.h"
+#include "screen/colour_scheme.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
+#include "text/numbers.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"
 #include "screen/tone.h"

@@ -1,0 +1,235 @@
+#include "hosts/calc/calc_options.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "hosts/calc/calc_texts.h"
+#include "text/numbers.h"
+
+namespace pitank::calculator {
+
+namespace {
+
+using Taken = std::optional<std::string>;
+
+// A number in the program's syntax into an entry.
+template <std::optional<double> Request::*Entry>
+Taken take_entry(Request& r, std::string_view value, std::string_view option)
+{
+    const auto number = parse_real(value);
+    if (!number) return texts::not_a_number(option, value);
+    r.*Entry = *number;
+    return std::nullopt;
+}
+
+Taken take_frequencies(Request& r, std::string_view value, std::string_view option)
+{
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = value.find(',', start);
+        const std::string_view item = value.substr(start, comma - start);
+        if (item.empty()) return texts::empty_list_item(option);
+        const auto number = parse_real(item);
+        if (!number) return texts::not_a_number(option, item);
+        r.frequencies.push_back(*number);
+        if (comma == std::string_view::npos) return std::nullopt;
+        start = comma + 1;
+    }
+}
+
+Taken take_bands(Request& r, std::string_view, std::string_view)
+{
+    r.bands = true;
+    return std::nullopt;
+}
+
+Taken take_format(Request& r, std::string_view value, std::string_view)
+{
+    constexpr std::array<std::pair<std::string_view, Format>, 3> formats{
+        {{"text", Format::text}, {"csv", Format::csv}, {"json", Format::json}}};
+    for (const auto& [name, format] : formats)
+        if (value == name) {
+            r.format = format;
+            return std::nullopt;
+        }
+    return texts::unknown_format(value);
+}
+
+Taken take_append(Request& r, std::string_view value, std::string_view)
+{
+    r.append_file = std::string(value);
+    return std::nullopt;
+}
+
+Taken take_table(Request& r, std::string_view value, std::string_view)
+{
+    r.table_file = std::string(value);
+    return std::nullopt;
+}
+
+Taken take_help(Request& r, std::string_view, std::string_view)
+{
+    r.help = true;
+    return std::nullopt;
+}
+
+Taken take_version(Request& r, std::string_view, std::string_view)
+{
+    r.version = true;
+    return std::nullopt;
+}
+
+// clang-format off
+constexpr std::array<OptionSpec, 13> specs{{
+    {'V',  "voltage",   "VOLTS", texts::help_voltage,   take_entry<&Request::anode_voltage>},
+    {'I',  "current",   "MA",    texts::help_current,   take_entry<&Request::anode_current>},
+    {'Q',  "q",         "Q",     texts::help_q,         take_entry<&Request::loaded_q>},
+    {'f',  "frequency", "MHZ",   texts::help_frequency, take_frequencies},
+    {'R',  "load",      "OHMS",  texts::help_load,      take_entry<&Request::load_resistance>},
+    {'D',  "diameter",  "CM",    texts::help_diameter,  take_entry<&Request::former_diameter>},
+    {'l',  "length",    "CM",    texts::help_length,    take_entry<&Request::winding_length>},
+    {'\0', "bands",     "",      texts::help_bands,     take_bands},
+    {'\0', "format",    "FORMAT", texts::help_format,   take_format},
+    {'\0', "append",    "FILE",  texts::help_append,    take_append},
+    {'\0', "table",     "FILE",  texts::help_table,     take_table},
+    {'h',  "help",      "",      texts::help_help,      take_help},
+    {'\0', "version",   "",      texts::help_version,   take_version},
+}};
+// clang-format on
+
+// The option's names as a message gives them: "-V/--voltage".
+std::string label(const OptionSpec& spec)
+{
+    std::string text;
+    if (spec.short_name != '\0') text = std::string("-") + spec.short_name + "/";
+    return text + "--" + std::string(spec.long_name);
+}
+
+std::string label_of(std::string_view long_name)
+{
+    for (const OptionSpec& spec : specs)
+        if (spec.long_name == long_name) return label(spec);
+    return std::string(long_name);
+}
+
+bool takes_value(const OptionSpec& spec)
+{
+    return !spec.value_name.empty();
+}
+
+// The spec an argument names, and the value written into it ("--x=1", "-V1").
+struct Named {
+    const OptionSpec* spec = nullptr;
+    std::optional<std::string_view> attached;
+};
+
+Named find_option(std::string_view arg)
+{
+    if (arg.starts_with("--")) {
+        const std::string_view body = arg.substr(2);
+        const std::size_t equals = body.find('=');
+        const std::string_view name = body.substr(0, equals);
+        for (const OptionSpec& spec : specs)
+            if (spec.long_name == name) {
+                if (equals == std::string_view::npos) return {&spec, std::nullopt};
+                return {&spec, body.substr(equals + 1)};
+            }
+        return {};
+    }
+    if (arg.size() >= 2 && arg[0] == '-') {
+        for (const OptionSpec& spec : specs)
+            if (spec.short_name == arg[1]) {
+                if (arg.size() == 2) return {&spec, std::nullopt};
+                return {&spec, arg.substr(2)};
+            }
+    }
+    return {};
+}
+
+// What a request lacks or holds too much of; empty when it can run.
+std::string check(const Request& r)
+{
+    if (r.help || r.version) return {};
+    const bool any_entry = r.anode_voltage || r.anode_current || r.loaded_q || r.load_resistance ||
+                           !r.frequencies.empty() || r.bands || r.former_diameter ||
+                           r.winding_length;
+    if (r.table_file) return any_entry || r.append_file ? std::string(texts::table_alone) : "";
+    const std::pair<bool, std::string_view> required[] = {
+        {r.anode_voltage.has_value(), "voltage"},
+        {r.anode_current.has_value(), "current"},
+        {r.loaded_q.has_value(), "q"},
+        {r.load_resistance.has_value(), "load"},
+    };
+    for (const auto& [given, long_name] : required)
+        if (!given) return texts::missing_entry(label_of(long_name));
+    if (r.bands && !r.frequencies.empty()) return std::string(texts::frequency_or_bands);
+    if (!r.bands && r.frequencies.empty()) return std::string(texts::no_frequency);
+    if (r.former_diameter.has_value() != r.winding_length.has_value())
+        return std::string(texts::both_sizes);
+    return {};
+}
+
+}  // namespace
+
+std::span<const OptionSpec> option_specs()
+{
+    return specs;
+}
+
+std::string options_help()
+{
+    std::string text;
+    for (const OptionSpec& spec : specs) {
+        std::string names = spec.short_name != '\0' ? std::string("  -") + spec.short_name + ", "
+                                                    : std::string("      ");
+        names += "--" + std::string(spec.long_name);
+        if (takes_value(spec)) names += " " + std::string(spec.value_name);
+        if (names.size() < 26) names.resize(26, ' ');
+        text += names + " " + std::string(spec.help) + "\n";
+    }
+    return text;
+}
+
+Parsed parse_arguments(std::span<const std::string_view> arguments)
+{
+    Parsed out;
+    std::vector<bool> seen(specs.size(), false);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view arg = arguments[i];
+        const Named named = find_option(arg);
+        if (named.spec == nullptr) {
+            out.error = arg.starts_with("-") && arg.size() > 1 ? texts::unknown_option(arg)
+                                                               : texts::unexpected_argument(arg);
+            return out;
+        }
+        const OptionSpec& spec = *named.spec;
+        const auto index = static_cast<std::size_t>(&spec - specs.data());
+        if (seen[index]) {
+            out.error = texts::given_twice(label(spec));
+            return out;
+        }
+        seen[index] = true;
+        std::string_view value;
+        if (takes_value(spec)) {
+            if (named.attached) {
+                value = *named.attached;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                out.error = texts::needs_value(label(spec));
+                return out;
+            }
+        } else if (named.attached) {
+            out.error = texts::unexpected_argument(arg);
+            return out;
+        }
+        if (Taken problem = spec.take(out.request, value, label(spec))) {
+            out.error = std::move(*problem);
+            return out;
+        }
+    }
+    out.error = check(out.request);
+    return out;
+}
+
+}  // namespace pitank::calculator

@@ -1,0 +1,39 @@
+// The command line of pitank-calc: one table of options, read into a request.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "hosts/calc/calc_request.h"
+
+namespace pitank::calculator {
+
+// One option: its names, its value's name for the help (empty for a flag),
+// its help line, and how its value goes into the request (the usage error,
+// naming the option as given in `option`, when the value is not usable).
+struct OptionSpec {
+    char short_name;  // '\0' when it has none
+    std::string_view long_name;
+    std::string_view value_name;
+    std::string_view help;
+    std::optional<std::string> (*take)(Request& request, std::string_view value,
+                                       std::string_view option);
+};
+
+// Every option, in the order --help lists them.
+std::span<const OptionSpec> option_specs();
+
+// The options as --help lists them, one a line.
+std::string options_help();
+
+// The request, or the usage error that the arguments (without the program's
+// name) make.
+struct Parsed {
+    Request request;
+    std::string error;  // empty when the arguments are usable
+};
+Parsed parse_arguments(std::span<const std::string_view> arguments);
+
+}  // namespace pitank::calculator

@@ -1,0 +1,129 @@
+// pitank-calc: Pi-network and tank coil designs from the command line, and
+// the rows of a table file for spreadsheets.
+#include <array>
+#include <cstddef>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/table_text.h"
+#include "hosts/calc/bands.h"
+#include "hosts/calc/calc_design.h"
+#include "hosts/calc/calc_options.h"
+#include "hosts/calc/calc_texts.h"
+#include "hosts/calc/calc_version.h"
+#include "hosts/calc/design_fields.h"
+#include "hosts/calc/output_formats.h"
+#include "hosts/calc/table_append.h"
+#include "hosts/calc/table_listing.h"
+#include "platform/standard_streams.h"
+
+namespace pitank::calculator {
+namespace {
+
+constexpr int status_ok = 0;
+constexpr int status_refused = 1;
+constexpr int status_usage = 2;
+
+void print(std::string_view text)
+{
+    std::cout << text;
+}
+
+void complain(std::string_view text)
+{
+    std::cerr << text;
+}
+
+std::string band_list()
+{
+    std::string list;
+    for (double f : band_frequencies) list += (list.empty() ? "" : ", ") + full_precision(f);
+    return list;
+}
+
+// --table: the file's rows in the chosen format.
+int list_table(const Request& r)
+{
+    std::ifstream file(*r.table_file, std::ios::binary);
+    std::string contents;
+    std::array<char, 65536> buffer{};
+    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0)
+        contents.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
+    if (!file.is_open() || file.bad()) {
+        complain(texts::table_unreadable(*r.table_file));
+        return status_refused;
+    }
+    const auto listing = table_listing(*r.table_file, contents);
+    if (const auto* problem = std::get_if<std::string>(&listing)) {
+        complain(*problem);
+        return status_refused;
+    }
+    print(format_listing(std::get<Listing>(listing), r.format));
+    return status_ok;
+}
+
+// One design for each frequency, printed, and the designed rows appended.
+int design_all(const Request& r)
+{
+    std::vector<double> frequencies = r.frequencies;
+    if (r.bands) frequencies.assign(band_frequencies.begin(), band_frequencies.end());
+    std::optional<design::CoilSizes> sizes;
+    if (r.former_diameter) sizes = design::CoilSizes{*r.former_diameter, *r.winding_length};
+
+    std::vector<DesignResult> designs;
+    std::vector<design::TableRow> rows;
+    bool refused = false;
+    for (double f : frequencies) {
+        const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q, f,
+                                      *r.load_resistance};
+        DesignResult d = design_for(entries, sizes);
+        if (d.status == Status::ok) {
+            const design::Coil coil = d.coil ? d.coil->coil : design::Coil{};
+            rows.push_back(design::table_row(d.entries, d.network.network,
+                                             sizes.value_or(design::CoilSizes{}), coil));
+        } else {
+            refused = true;
+        }
+        designs.push_back(std::move(d));
+    }
+    print(format_listing(design_listing(designs, sizes.has_value()), r.format));
+    std::cout.flush();
+    if (r.append_file && !rows.empty() && !append_rows(*r.append_file, rows)) {
+        complain(texts::append_failed(*r.append_file));
+        return status_refused;
+    }
+    return refused ? status_refused : status_ok;
+}
+
+int run(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const Parsed parsed = parse_arguments(arguments);
+    if (!parsed.error.empty()) {
+        complain(texts::usage_error(parsed.error));
+        return status_usage;
+    }
+    const Request& r = parsed.request;
+    if (r.help) {
+        print(texts::help(options_help(), band_list()));
+        return status_ok;
+    }
+    if (r.version) {
+        print(texts::version_line(calc_version));
+        return status_ok;
+    }
+    if (r.table_file) return list_table(r);
+    return design_all(r);
+}
+
+}  // namespace
+}  // namespace pitank::calculator
+
+int main(int argc, char** argv)
+{
+    pitank::use_binary_streams();
+    return pitank::calculator::run(argc, argv);
+}

@@ -1,0 +1,7 @@
+#include "screen/colour_scheme.h"
+
+namespace pitank {
+
+ColourScheme scheme{};
+
+}  // namespace pitank

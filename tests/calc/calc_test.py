@@ -1,0 +1,364 @@
+#!/usr/bin/env python3
+"""Runs the real pitank-calc: its figures against the row and the screens of
+the full-screen program (driven through pitank-batch) for seeded random
+designs, its formats, its table file rows, --table and its usage errors.
+
+    calc_test.py PATH/TO/pitank-calc PATH/TO/pitank-batch [TestClass ...]
+"""
+import csv
+import io
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CALC = None
+BATCH = None
+SEED = 20261224
+
+INVALID_BOX = "Недопустимые исходные данные для расчета !"
+RATIO_BOX = "Слишком большое отношение анодной и выходной нагрузок !"
+SIZES_BOX = "НЕДОПУСТИМЫЕ РАЗМЕРЫ КАТУШКИ  !"
+DOWN = b"\0P"
+
+
+def calc(*args, cwd=None, env=None):
+    p = subprocess.run([CALC, *args], capture_output=True, cwd=cwd, env=env, timeout=20)
+    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
+
+
+def batch(keys: bytes, folder: str):
+    """The screen rows of pitank-batch when its keys run out (status 3)."""
+    p = subprocess.run([BATCH], input=keys, capture_output=True, cwd=folder, timeout=20)
+    assert p.returncode == 3, (keys, p.returncode)
+    return p.stdout.decode("utf-8").split("\n")[:25]
+
+
+def screen(rows, x, y, n):
+    return rows[y - 1][x - 1:x - 1 + n]
+
+
+def table_lines(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data.endswith(b"\r\n")
+    return data[:-2].split(b"\r\n")
+
+
+def cells(row_line: str):
+    """The twelve cell texts of a row line (UTF-8), trimmed."""
+    parts = row_line.replace("║", "│").split("│")[1:-1]
+    assert len(parts) == 12, row_line
+    return [p.strip() for p in parts]
+
+
+def fixed(x, decimals):
+    # Python rounds from the exact binary value, ties to even, as the program.
+    return f"{x:.{decimals}f}"
+
+
+class Design:
+    """One random set of entries, typed the same way into both programs."""
+
+    def __init__(self, rng: random.Random):
+        def number(lo, hi):
+            return f"{rng.uniform(lo, hi):.4g}"
+
+        self.voltage = number(100, 5000)
+        self.current = number(20, 1000)
+        self.q = number(1, 30)
+        self.load = number(10, 600)
+        self.frequencies = [number(1.5, 30) for _ in range(rng.randint(1, 3))]
+        self.sizes = (number(0.5, 10), number(0, 20)) if rng.random() < 0.7 else None
+        # The whole range of refusals: entries that are not positive, results
+        # out of range and coil sizes that admit no coil.
+        trouble = rng.random()
+        if trouble < 0.08:
+            self.q = "0"
+        elif trouble < 0.14:
+            self.load = "-" + self.load
+        elif trouble < 0.2:
+            self.frequencies[-1] = "1e308"
+        elif trouble < 0.26 and self.sizes:
+            self.sizes = ("0", self.sizes[1])
+
+    def args(self):
+        a = ["-V", self.voltage, "-I", self.current, "-Q", self.q,
+             "-f", ",".join(self.frequencies), "-R", self.load]
+        if self.sizes:
+            a += ["-D", self.sizes[0], "-l", self.sizes[1]]
+        return a
+
+    def keys(self, f):
+        typed = [self.voltage, self.current, self.q, f, self.load]
+        return b"\r" + b"".join(t.encode() + b"\r" for t in typed)
+
+    def __repr__(self):
+        return " ".join(self.args())
+
+
+class AgainstTheFullScreenProgram(unittest.TestCase):
+    """For seeded random designs pitank-calc gives the digits of the
+    full-screen program's row and screens, and refuses what it refuses."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="pitank-calc-")
+        self.addCleanup(self.folder.cleanup)
+
+    def sub(self, name):
+        path = os.path.join(self.folder.name, name)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+    def test_random_designs(self):
+        rng = random.Random(SEED)
+        seen = set()
+        for n in range(40):
+            d = Design(rng)
+            with self.subTest(design=n, entries=repr(d)):
+                seen |= self.compare(d, n)
+        # The seed reaches every outcome, so each kind of refusal was compared.
+        self.assertEqual(seen, {"ok", "invalid", "ratio", "coil_size"})
+
+    def compare(self, d: Design, n: int):
+        calc_dir = self.sub(f"calc{n}")
+        status, text, _ = calc(*d.args(), "--append", "result.tbl", cwd=calc_dir)
+        _, csv_text, _ = calc(*d.args(), "--format", "csv")
+        rows = list(csv.DictReader(io.StringIO(csv_text)))
+        text_lines = text.splitlines()[2:]  # after the heading line and the heads
+        self.assertEqual(len(rows), len(d.frequencies))
+        self.assertEqual(len(text_lines), len(d.frequencies))
+        self.assertEqual(status, 0 if all(r["status"] == "ok" for r in rows) else 1)
+        expected_rows = []
+        for f, row, line in zip(d.frequencies, rows, text_lines):
+            batch_row = self.compare_one(d, f, row, line.split(), self.sub(f"batch{n}-{f}"))
+            if batch_row is not None:
+                expected_rows.append(batch_row)
+        appended = os.path.join(calc_dir, "result.tbl")
+        if expected_rows:
+            lines = table_lines(appended)
+            self.assertEqual(lines[6:], expected_rows, "the rows appended are the program's")
+            self.assertEqual(len(lines), 6 + len(expected_rows))
+        else:
+            self.assertFalse(os.path.exists(appended), "nothing designed, nothing appended")
+        return {r["status"] for r in rows}
+
+    def compare_one(self, d, f, row, words, folder):
+        """Compares one frequency; the program's table row when it made one."""
+        network = batch(d.keys(f), folder)
+        screen_text = "\n".join(network)
+        if row["status"] in ("invalid", "ratio"):
+            box = INVALID_BOX if row["status"] == "invalid" else RATIO_BOX
+            self.assertIn(box, screen_text)
+            self.assertEqual(words[0], fixed(float(f), 2))
+            self.assertIn("refused:", words)
+            return None
+        self.assertNotIn(INVALID_BOX, screen_text)
+        self.assertNotIn(RATIO_BOX, screen_text)
+        self.assertEqual(screen(network, 61, 7, 11).strip(), fixed(float(row["anode_load_ohm"]), 1))
+        self.assertEqual(words[1], fixed(float(row["anode_load_ohm"]), 2))
+        if d.sizes:
+            coil_keys = d.keys(f) + b"\r" + "".join(s + "\r" for s in d.sizes).encode()
+            coil = batch(coil_keys, folder)
+            if row["status"] == "coil_size":
+                self.assertIn(SIZES_BOX, "\n".join(coil))
+                return None
+            self.assertEqual(screen(coil, 66, 3, 9).strip(), fixed(float(row["power_w"]), 1))
+            self.assertEqual(screen(coil, 64, 11, 6).strip(), fixed(float(row["turns"]), 1))
+            self.assertEqual(screen(coil, 64, 13, 6).strip(), fixed(float(row["wire_mm"]), 2))
+            fits = row["wire_fits"] == "true"
+            self.assertEqual(words[-1], "yes" if fits else "no")
+            to_output = b"\r" if fits else DOWN * 4 + b"\r"
+            keys = coil_keys + b" " + to_output
+        else:
+            keys = d.keys(f) + DOWN * 4 + b"\r"
+        batch(keys, folder)
+        lines = table_lines(os.path.join(folder, "result.tbl"))
+        self.assertEqual(len(lines), 7)
+        table = cells(lines[6].decode("cp866"))
+        # The text values are the row's cells; csv rounded as the table rounds too.
+        shown = {"frequency_mhz": (words[0], 3), "c1_pf": (words[2], 5),
+                 "l_uh": (words[3], 6), "c2_pf": (words[4], 7)}
+        if d.sizes:
+            shown.update({"turns": (words[6], 10), "wire_mm": (words[7], 11)})
+        for name, (word, cell) in shown.items():
+            self.assertEqual(word, table[cell], name)
+            self.assertEqual(fixed(float(row[name]), 2), table[cell], name)
+        self.assertEqual(words[5], fixed(float(row["power_w"]), 2))
+        return lines[6]
+
+
+class Formats(unittest.TestCase):
+    def test_the_worked_example_in_text(self):
+        status, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
+                              "-D", "5", "-l", "7")
+        self.assertEqual(status, 0)
+        heads, values = out.splitlines()[1:3]
+        self.assertEqual(values.split(),
+                         ["14.20", "2500.00", "53.80", "2.67", "273.52", "800.00", "9.92", "5.25",
+                          "yes"])
+        self.assertEqual(heads.split()[:2], ["f", "(MHz)"])
+
+    def test_bands_in_csv_are_nine_rows_whatever_the_locale(self):
+        env = dict(os.environ, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
+        status, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R", "75",
+                              "--format", "csv", env=env)
+        self.assertEqual(status, 0)
+        self.assertTrue(out.endswith("\r\n"))
+        rows = list(csv.reader(io.StringIO(out, newline="")))
+        self.assertEqual(rows[0], ["voltage_v", "current_ma", "q", "frequency_mhz", "load_ohm",
+                                   "anode_load_ohm", "c1_pf", "l_uh", "c2_pf", "power_w",
+                                   "status", "message"])
+        self.assertEqual([float(r[3]) for r in rows[1:]],
+                         [1.9, 3.65, 7.1, 10.125, 14.175, 18.118, 21.225, 24.94, 28.5])
+        for r in rows[1:]:
+            self.assertEqual(r[-2:], ["ok", ""])
+            self.assertNotIn(",", r[6])
+
+    def test_full_precision_reads_back_to_the_same_double(self):
+        _, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
+                         "--format", "json")
+        c1 = json.loads(out)[0]["c1_pf"]
+        self.assertEqual(repr(c1), "53.7988540028942")  # Python prints the shortest too
+        self.assertEqual(c1, 1e6 / ((208.33333333333334 * 6.283185307179586) * 14.2))
+
+    def test_refusals_say_why_and_the_other_designs_are_made(self):
+        status, out, _ = calc("-V", "2000", "-I", "400", "-Q", "2", "-f", "14.2", "-R", "75",
+                              "-D", "5", "-l", "7", "--format", "json")
+        self.assertEqual(status, 1)
+        (ratio,) = json.loads(out)
+        self.assertEqual(ratio["status"], "ratio")
+        self.assertIn("33.33", ratio["message"])
+        self.assertIn("above 5.686", ratio["message"])
+        self.assertEqual(ratio["anode_load_ohm"], 2500)
+        for name in ("c1_pf", "l_uh", "c2_pf", "power_w", "turns", "wire_mm", "wire_fits"):
+            self.assertIsNone(ratio[name], name)
+
+        status, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2,0,7.1", "-R",
+                              "75", "-D", "5", "-l", "-1", "--format", "csv")
+        self.assertEqual(status, 1)
+        rows = list(csv.DictReader(io.StringIO(out)))
+        self.assertEqual([r["status"] for r in rows], ["coil_size", "invalid", "coil_size"])
+        self.assertIn("frequency (-f) must be above 0", rows[1]["message"])
+        self.assertEqual(rows[0]["c1_pf"][:6], "53.798")  # the network stands
+        self.assertEqual(rows[0]["turns"], "")
+
+    def test_a_wire_that_does_not_fit_is_no_refusal(self):
+        status, out, _ = calc("-V", "2000", "-I", "500", "-Q", "12", "-f", "28", "-R", "75",
+                              "-D", "3", "-l", "2", "--format", "csv")
+        self.assertEqual(status, 0)
+        (row,) = csv.DictReader(io.StringIO(out))
+        self.assertEqual((row["wire_fits"], row["status"], row["message"]), ("false", "ok", ""))
+
+
+class Tables(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="pitank-calc-")
+        self.addCleanup(self.folder.cleanup)
+        self.path = os.path.join(self.folder.name, "result.tbl")
+
+    def test_table_reads_back_both_writers_with_zero_marks(self):
+        # The full-screen program's row: no coil designed, so four zero marks.
+        batch(b"\r2000\r400\r12\r14.2\r75\r" + DOWN * 4 + b"\r", self.folder.name)
+        # pitank-calc's rows below it: one with a winding length of zero.
+        status, _, _ = calc("-V", "3000", "-I", "250", "-Q", "12", "-f", "3.65,7.1", "-R", "50",
+                            "-D", "5", "-l", "0", "--append", self.path)
+        self.assertEqual(status, 0)
+        status, out, _ = calc("--table", self.path, "--format", "json")
+        self.assertEqual(status, 0)
+        rows = json.loads(out)
+        self.assertEqual(len(rows), 3)
+        self.assertEqual(rows[0]["c1_pf"], 53.8)
+        for name in ("diameter_mm", "length_mm", "turns", "wire_mm"):
+            self.assertIsNone(rows[0][name], name)
+        self.assertEqual((rows[1]["diameter_mm"], rows[1]["length_mm"]), (50, None))
+        with open(self.path, "rb") as f:
+            cells_of_file = [cells(l.decode("cp866")) for l in f.read().split(b"\r\n")[6:-1]]
+        for listed, row_cells in zip(rows, cells_of_file):
+            for value, cell in zip(listed.values(), row_cells):
+                self.assertEqual(value, None if cell == "──" else float(cell))
+        status, text, _ = calc("--table", self.path)
+        self.assertEqual(status, 0)
+        self.assertEqual(text.splitlines()[1].split()[:6],
+                         ["2000.00", "400.00", "12.00", "14.20", "75.00", "53.80"])
+
+    def test_a_file_that_is_no_table_is_named_with_its_line(self):
+        calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
+             "--append", self.path)
+        with open(self.path, "rb") as f:
+            good = f.read()
+        cases = [
+            (b"", "line 1"),
+            (good[:155 * 3], "line 4"),  # the header cut short
+            (good.replace(b"2000.00", b"2000,00"), "line 7"),
+            (good + b"not a row\r\n", "line 8"),
+        ]
+        for contents, where in cases:
+            with self.subTest(where=where):
+                with open(self.path, "wb") as f:
+                    f.write(contents)
+                status, out, err = calc("--table", self.path)
+                self.assertEqual(status, 1)
+                self.assertEqual(out, "")
+                self.assertIn(where, err)
+        status, _, err = calc("--table", os.path.join(self.folder.name, "missing.tbl"))
+        self.assertEqual(status, 1)
+        self.assertIn("missing.tbl", err)
+
+    def test_a_file_that_cannot_be_written_is_left_as_it_was(self):
+        entries = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
+        missing = os.path.join(self.folder.name, "no-such-folder", "result.tbl")
+        status, out, err = calc(*entries, "--append", missing)
+        self.assertEqual(status, 1)
+        self.assertIn("14.20", out)  # the design itself is still printed
+        self.assertIn("cannot be written", err)
+        self.assertFalse(os.path.exists(os.path.dirname(missing)))
+        os.mkdir(self.path)
+        status, _, _ = calc(*entries, "--append", self.path)
+        self.assertEqual(status, 1)
+        self.assertEqual(os.listdir(self.path), [])
+
+
+class UsageErrors(unittest.TestCase):
+    ENTRIES = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
+
+    def test_each_names_the_option_in_one_line(self):
+        ENTRIES = self.ENTRIES
+        cases = [
+            (["-V", "14,2", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"], "-V/--voltage"),
+            (["--voltage=2e", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"], "-V/--voltage"),
+            (ENTRIES[:8] + ["-R", "75x"], "-R/--load"),
+            (ENTRIES[:6] + ["-f", "14.2,,7"], "-f/--frequency"),
+            (ENTRIES + ["-x"], '"-x"'),
+            (ENTRIES + ["-V", "3000"], "-V/--voltage"),
+            (ENTRIES[2:], "-V/--voltage"),
+            (ENTRIES + ["--format", "xml"], "--format"),
+            (ENTRIES + ["--bands"], "--bands"),
+            (ENTRIES + ["-D", "5"], "--length"),
+            (ENTRIES + ["--append"], "--append"),
+            (["--table", "x.tbl", "-V", "1"], "--table"),
+        ]
+        for args, named in cases:
+            with self.subTest(args=args):
+                status, out, err = calc(*args)
+                self.assertEqual(status, 2)
+                self.assertEqual(out, "")
+                self.assertEqual(len(err.splitlines()), 1, err)
+                self.assertIn(named, err)
+                self.assertIn("--help", err)
+
+    def test_help_and_version(self):
+        status, out, _ = calc("--help")
+        self.assertEqual(status, 0)
+        for text in ("--voltage", "mA", "MHz", "--bands", "24.94", "Exit status"):
+            self.assertIn(text, out)
+        status, out, _ = calc("--version")
+        self.assertEqual((status, out.split()[0]), (0, "pitank-calc"))
+
+
+if __name__ == "__main__":
+    CALC, BATCH = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=1)

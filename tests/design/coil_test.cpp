@@ -1,0 +1,98 @@
+// The coil designed for a network and two sizes, and the wire fit.
+#include "design/coil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pitank::design {
+namespace {
+
+// 3.5 uH at 7 MHz from 2000 V and 250 mA.
+constexpr Entries worked_entries{2000, 250, 12, 7, 75};
+constexpr Network worked_network{0, 0, 0, 0, 0, 0, 0, 3.5};
+
+TEST(Coil, TheWorkedExample)
+{
+    const CoilOutcome out = design_coil(worked_entries, worked_network, {5, 7});
+    ASSERT_EQ(out.status, CoilStatus::designed);
+    EXPECT_DOUBLE_EQ(out.coil.input_power, 500);
+    EXPECT_NEAR(out.coil.turns, 11.349, 5e-4);
+    EXPECT_NEAR(out.coil.wire_diameter, 3.5376, 5e-5);
+    EXPECT_TRUE(wire_fits(out.coil, {5, 7}));
+}
+
+TEST(Coil, AZeroWindingLengthIsACoil)
+{
+    const CoilOutcome out = design_coil(worked_entries, worked_network, {5, 0});
+    ASSERT_EQ(out.status, CoilStatus::designed);
+    EXPECT_NEAR(out.coil.turns, std::sqrt(0.44 * 3.5 / 5) * 10, 1e-12);
+    EXPECT_NEAR(out.coil.wire_diameter, 3.5376, 5e-5);  // the wire needs no sizes
+}
+
+// The supplied power is computed in extended precision: 0.1 mA is no exact
+// double, and the product rounds once.
+TEST(Coil, ThePowerIsRoundedOnce)
+{
+    const Entries e{3, 0.1, 1, 1, 1};
+    EXPECT_EQ(supplied_power(e),
+              static_cast<double>(static_cast<long double>(3) * (0.1 / 1000.0L)));
+}
+
+struct FitCase {
+    const char* name;
+    Entries entries;
+    double inductance;
+    CoilSizes sizes;
+    bool fits;
+};
+
+void PrintTo(const FitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WireFit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(WireFit, ComparesThePitchWithTheWire)
+{
+    const FitCase& c = GetParam();
+    Network n{};
+    n.inductance = c.inductance;
+    const CoilOutcome out = design_coil(c.entries, n, c.sizes);
+    ASSERT_EQ(out.status, CoilStatus::designed);
+    EXPECT_EQ(wire_fits(out.coil, c.sizes), c.fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WireFit,
+    testing::Values(FitCase{"Fits", worked_entries, 3.5, {5, 7}, true},
+                    // 1.2 uH at 28 MHz, 1000 W: pitch 3.0 mm, wire 6.54 mm.
+                    FitCase{"TooThick", {2000, 500, 12, 28, 75}, 1.2, {3, 2}, false},
+                    FitCase{"NoLengthNoRoom", worked_entries, 3.5, {5, 0}, false}),
+    [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+
+TEST(WireFit, APitchEqualToTheWireFits)
+{
+    const Coil coil{0, 10, 7};  // 70 mm over 10 turns: a 7 mm pitch
+    EXPECT_TRUE(wire_fits(coil, {5, 7}));
+    EXPECT_FALSE(wire_fits({0, 10, 7.000001}, {5, 7}));
+}
+
+class BadSizes : public testing::TestWithParam<CoilSizes> {};
+
+TEST_P(BadSizes, AdmitNoCoil)
+{
+    const CoilOutcome out = design_coil(worked_entries, worked_network, GetParam());
+    EXPECT_EQ(out.status, CoilStatus::bad_sizes);
+    EXPECT_EQ(out.coil.turns, 0);
+    EXPECT_EQ(out.coil.wire_diameter, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadSizes,
+                         testing::Values(CoilSizes{0, 7}, CoilSizes{-5, 7}, CoilSizes{5, -1},
+                                         CoilSizes{1e-300, 1e300}, CoilSizes{2e307, 7},
+                                         CoilSizes{5, 2e307}));
+
+}  // namespace
+}  // namespace pitank::design
