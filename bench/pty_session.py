@@ -14,11 +14,15 @@ import struct
 import termios
 import time
 
-# The number of read(2) on Linux x86-64 and arm64. /proc/PID/syscall names
-# the call a thread is blocked in, with its arguments; read's first is the
-# descriptor. A poll does not count as waiting for a key: curses polls for
-# the rest of an escape sequence, and its Esc delay is part of answering.
+# The numbers of read(2) and ppoll(2) on Linux x86-64 and arm64.
+# /proc/PID/syscall names the call a thread is blocked in, with its
+# arguments. A program waits for a key in a read of descriptor 0 (read's
+# first argument), or in a ppoll without a time limit (its third argument,
+# NULL), which wakes for the terminal's input and for signals alike. A poll
+# with a time limit does not count: curses polls for the rest of an escape
+# sequence, and its Esc delay is part of answering.
 _READ_CALL = {"x86_64": 0, "aarch64": 63}
+_PPOLL_CALL = {"x86_64": 271, "aarch64": 73}
 
 
 class SessionError(Exception):
@@ -60,6 +64,7 @@ class PtySession:
         self.fd = fd
         self.watched = self._child_of(pid) if wrapped else pid
         self._read_call = _READ_CALL.get(_machine())
+        self._ppoll_call = _PPOLL_CALL.get(_machine())
         if self._read_call is None:
             self.kill()
             raise SessionError(f"no read call number known for {_machine()}")
@@ -107,7 +112,7 @@ class PtySession:
         return None
 
     def _waits_for_input(self):
-        """True while the main thread is blocked reading its terminal."""
+        """True while the main thread is blocked waiting for its terminal."""
         try:
             with open(f"/proc/{self.watched}/syscall") as f:
                 fields = f.read().split()
@@ -115,7 +120,10 @@ class PtySession:
             return False
         if not fields or not fields[0].isdigit():
             return False  # "running"
-        return int(fields[0]) == self._read_call and int(fields[1], 16) == 0
+        call = int(fields[0])
+        if call == self._read_call:
+            return int(fields[1], 16) == 0
+        return call == self._ppoll_call and int(fields[3], 16) == 0
 
     def _exited(self):
         if self.status is not None:

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/file_write.h"
 #include "platform/printer_port.h"
 #include "platform/program_stop.h"
 
@@ -17,6 +18,8 @@ int pending_code = 0;
 int code_for(int error, int otherwise)
 {
     switch (error) {
+        case 0:
+            return 0;
         case ENOENT:
             return io_file_not_found;
         case ENOTDIR:
@@ -29,6 +32,7 @@ int code_for(int error, int otherwise)
         case ENOSPC:
         case EIO:
         case EDQUOT:
+        case EFBIG:
             return io_disk_write_error;
         default:
             return otherwise;
@@ -67,25 +71,19 @@ bool open_fd(TextFile& f, int flags)
     return true;
 }
 
-// Writes all bytes to the descriptor; the I/O code of a failure, or 0.
-int write_all(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return code_for(errno, io_disk_write_error);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
 void start_output(TextFile& f)
 {
     f.mode = FileMode::output;
     f.pending_bytes.clear();
-    f.unfinished = !f.device;
+}
+
+// Sends the bytes to the held file and lets it go; the I/O code of a
+// failure, when the file stays held for abandon, or 0.
+int send_and_close(LockedFile& file, std::string_view bytes)
+{
+    if (const int error = file.write(bytes); error != 0)
+        return code_for(error, io_disk_write_error);
+    return code_for(file.close(), io_disk_write_error);
 }
 
 // Opens the file (with these flags) or the printer for writing.
@@ -99,10 +97,7 @@ void open_for_output(TextFile& f, int flags)
         start_output(f);
         return;
     }
-    struct stat st {};
-    const bool existed = ::stat(f.name.c_str(), &st) == 0;
     if (!open_fd(f, flags)) return;
-    f.created = !existed;
     if (flags & O_TRUNC) f.length_at_open = 0;
     start_output(f);
 }
@@ -138,6 +133,23 @@ void append(TextFile& f)
     open_for_output(f, O_WRONLY | O_APPEND);
 }
 
+void append_exclusive(TextFile& f)
+{
+    if (pending_code != 0) return;
+    f.fd.reset();
+    f.mode = FileMode::closed;
+    if (f.device) {
+        set_io_code(io_access_denied);  // the printer takes no appending
+        return;
+    }
+    if (const int error = f.shared.open(f.name); error != 0) {
+        set_io_code(code_for(error, io_access_denied));
+        return;
+    }
+    f.length_at_open = f.shared.length_at_lock();
+    start_output(f);
+}
+
 void write_text(TextFile& f, std::string_view text)
 {
     if (pending_code != 0) return;
@@ -166,32 +178,26 @@ void close(TextFile& f)
         code = io_file_not_open;
     } else if (f.device) {
         code = printer().close();
+    } else if (f.shared.is_open()) {
+        code = pending_code != 0 ? pending_code : send_and_close(f.shared, f.pending_bytes);
     } else if (mode == FileMode::output && pending_code == 0) {
-        code = write_all(f.fd.get(), f.pending_bytes);
-        f.pending_bytes.clear();
+        code = code_for(write_all(f.fd.get(), f.pending_bytes), io_disk_write_error);
     }
+    f.pending_bytes.clear();
     if (const int closed = f.fd.reset(); closed != 0 && code == 0)
         code = code_for(errno, io_disk_write_error);
-    if (code == 0) f.unfinished = false;
     // While a code is pending the close only lets the file go.
     if (code != 0 && pending_code == 0) pending_code = code;
 }
 
-void abandon(TextFile& f)
+bool abandon(TextFile& f)
 {
     if (f.device && f.mode == FileMode::output) printer().close();
-    if (f.unfinished) {
-        if (f.created)
-            ::unlink(f.name.c_str());
-        else if (f.fd)
-            (void)::ftruncate(f.fd.get(), f.length_at_open);
-        else
-            (void)::truncate(f.name.c_str(), f.length_at_open);
-    }
-    f.unfinished = false;
+    const bool restored = f.shared.take_back();
     f.pending_bytes.clear();
     f.fd.reset();
     f.mode = FileMode::closed;
+    return restored;
 }
 
 std::int64_t file_length(const TextFile& f)

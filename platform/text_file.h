@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/locked_file.h"
 #include "platform/unique_fd.h"
 
 namespace pitank {
@@ -25,9 +26,8 @@ struct TextFile {
     FileMode mode = FileMode::closed;
     bool device = false;  // bound to the printer "PRN"
     UniqueFd fd;
+    LockedFile shared;          // the file while append_exclusive holds it
     std::string pending_bytes;  // written, sent to the file at close
-    bool created = false;       // this open for writing made the file
-    bool unfinished = false;    // opened for writing and not yet closed well
     std::int64_t length_at_open = 0;
 };
 
@@ -39,14 +39,20 @@ void reset(TextFile& f);
 void rewrite(TextFile& f);
 // Opens an existing file for writing after its last byte.
 void append(TextFile& f);
+// Opens the file for writing after its last byte, creating it when missing,
+// and keeps every other writer of it waiting until close or abandon.
+void append_exclusive(TextFile& f);
 // Sends what was written and closes the file; while a code is pending it
-// only lets the file go.
+// only lets the file go. A file opened by append_exclusive whose bytes did
+// not all go out stays held for abandon.
 void close(TextFile& f);
-// Closes the file without sending what was written, and puts it back as it
-// was before it was opened for writing: removed when this open created it,
-// else cut back to its old length. The printer is only closed.
-void abandon(TextFile& f);
-// The length in bytes of the open file.
+// Closes the file without sending what was written. A file opened by
+// append_exclusive is put back as it was before: what this output wrote is
+// removed, the rows of other writers stay. The printer is only closed.
+// False when the file could not be put back.
+bool abandon(TextFile& f);
+// The length in bytes of the file when it was opened; for append_exclusive,
+// when it was locked.
 std::int64_t file_length(const TextFile& f);
 
 void write_text(TextFile& f, std::string_view text);

@@ -26,26 +26,25 @@ void write_last_piece(std::string_view text)
     write_text(result_file, line);
 }
 
-// Opens "result.tbl" to take a row after its last one; false, with nothing
-// changed, when it cannot. A missing file is created; an existing one is
-// never emptied, even when it cannot be read. The header is due on a file
-// that holds nothing yet, whether new or empty.
+// Opens "result.tbl" to take a row after its last one, and holds it against
+// every other writer until it is closed or abandoned; false, with nothing
+// changed, when it cannot. A missing file is created; an existing one that
+// cannot be read is left alone. The header is due on a file that holds
+// nothing yet, whether new or empty, as it is once this output holds it:
+// another writer may have written it meanwhile.
 bool open_table_file(bool& header_due)
 {
     reset(result_file);
     const int code = io_result();
     if (code == 0) {
-        close(result_file);  // reading it only showed that it is there
+        close(result_file);  // reading it only showed that it can be read
         if (io_result() != 0) return false;
-        append(result_file);
-        if (io_result() != 0) return false;
-        header_due = file_length(result_file) == 0;
-        return true;
+    } else if (code != io_file_not_found) {
+        return false;
     }
-    if (code != io_file_not_found) return false;
-    rewrite(result_file);
+    append_exclusive(result_file);
     if (io_result() != 0) return false;
-    header_due = true;
+    header_due = file_length(result_file) == 0;
     return true;
 }
 
@@ -85,7 +84,9 @@ void output_to_file(const ResultRow& row)
         written = io_result() == 0;
     }
     if (!written) {
-        // Nothing half-written stays behind: the file is as it was before.
+        // Nothing half-written stays behind: the file is as it was before. A
+        // file that cannot be put back is still told as a failed output, and
+        // nothing more is written to it.
         abandon(result_file);
         message_box(file_failed);
         default_menu_item = 5;  // Enter tries again

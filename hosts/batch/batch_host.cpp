@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "text/cp866.h"
@@ -12,7 +13,8 @@ namespace pitank::batch {
 
 namespace {
 constexpr std::uint8_t status_input_ended = 3;
-}
+constexpr std::uint8_t status_dump_lost = 1;
+}  // namespace
 
 bool BatchHost::fill()
 {
@@ -32,7 +34,13 @@ std::uint8_t BatchHost::next_key()
 {
     if (position_ >= length_ && !fill()) {
         if (speaker_is_on_) speaker_off();
-        write_screen_dump(shown_ != nullptr ? *shown_ : video(), stdout);
+        // A script that reads the dump must not take a lost one for a good one.
+        if (const int error = write_screen_dump(shown_ != nullptr ? *shown_ : video(), stdout);
+            error != 0) {
+            std::fprintf(stderr, "pitank-batch: cannot write the screen: %s\n",
+                         std::strerror(error));
+            throw ProgramStop{status_dump_lost, {}};
+        }
         throw ProgramStop{status_input_ended, {}};
     }
     return input_[position_++];
@@ -59,7 +67,7 @@ void BatchHost::wait(std::uint32_t ms)
     if (speaker_is_on_) on_ms_ += ms;
 }
 
-void write_screen_dump(const VideoState& video, std::FILE* out)
+int write_screen_dump(const VideoState& video, std::FILE* out)
 {
     std::string dump;
     dump.reserve(10000);
@@ -80,8 +88,10 @@ void write_screen_dump(const VideoState& video, std::FILE* out)
     }
     dump += "cursor " + std::to_string(video.cursor_column + 1) + ' ' +
             std::to_string(video.cursor_row + 1) + '\n';
-    std::fwrite(dump.data(), 1, dump.size(), out);
-    std::fflush(out);
+    errno = 0;
+    const bool written = std::fwrite(dump.data(), 1, dump.size(), out) == dump.size();
+    if (std::fflush(out) != 0 || !written || std::ferror(out)) return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 }  // namespace pitank::batch

@@ -15,7 +15,8 @@ class BatchHost final : public Host {
 public:
     void show(const VideoState& video) override { shown_ = &video; }
     // The next byte of standard input; at its end the screen is dumped and
-    // the program stops with status 3.
+    // the program stops with status 3, or with status 1 and one line on
+    // standard error when the dump cannot be written.
     std::uint8_t next_key() override;
     void speaker_on(std::uint16_t hz) override;
     // Writes "tone HZ MS" for the stretch the speaker was on.
@@ -36,7 +37,8 @@ private:
 };
 
 // The screen as text: 25 rows of 80 characters, an empty line, 25 rows of
-// attribute bytes in hex, and "cursor C R".
-void write_screen_dump(const VideoState& video, std::FILE* out);
+// attribute bytes in hex, and "cursor C R"; 0, or the errno of the failed
+// write.
+int write_screen_dump(const VideoState& video, std::FILE* out);
 
 }  // namespace pitank::batch

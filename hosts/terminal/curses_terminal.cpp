@@ -2,6 +2,9 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
@@ -15,6 +18,7 @@
 
 #include "hosts/common/messages.h"
 #include "hosts/terminal/cell_colours.h"
+#include "hosts/terminal/escape_sequence.h"
 #include "hosts/terminal/stderr_hold.h"
 #include "hosts/terminal/terminal_guard.h"
 #include "text/cp866.h"
@@ -118,6 +122,89 @@ std::string cannot_address_cursor()
                      term != nullptr ? term : "");
 }
 
+// Set on SIGCONT: the program was stopped (Ctrl-Z) and goes on (fg). The
+// terminal may have changed size meanwhile, and no SIGWINCH tells, since a
+// stopped program is not the terminal's foreground.
+volatile sig_atomic_t continued = 0;
+
+extern "C" void on_continue(int)
+{
+    continued = 1;
+}
+
+// SIGCONT handled as above while the object lives, then as before.
+class ContinueWatch {
+public:
+    ContinueWatch()
+    {
+        struct sigaction action {};
+        action.sa_handler = on_continue;
+        ::sigemptyset(&action.sa_mask);
+        installed_ = ::sigaction(SIGCONT, &action, &before_) == 0;
+    }
+    ~ContinueWatch()
+    {
+        if (installed_) ::sigaction(SIGCONT, &before_, nullptr);
+    }
+    ContinueWatch(const ContinueWatch&) = delete;
+    ContinueWatch& operator=(const ContinueWatch&) = delete;
+
+private:
+    struct sigaction before_ {};
+    bool installed_ = false;
+};
+
+// The signals that end the wait for a key: a change of size, a stop and the
+// going on after it. Held back between looking for a key and waiting, so
+// that none arrives unseen in between.
+class WakeSignalsHeld {
+public:
+    WakeSignalsHeld()
+    {
+        sigset_t wake;
+        ::sigemptyset(&wake);
+        for (int sig : {SIGWINCH, SIGTSTP, SIGCONT}) ::sigaddset(&wake, sig);
+        ::pthread_sigmask(SIG_BLOCK, &wake, &before_);
+    }
+    ~WakeSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    WakeSignalsHeld(const WakeSignalsHeld&) = delete;
+    WakeSignalsHeld& operator=(const WakeSignalsHeld&) = delete;
+
+    // Waits until the descriptor has input or one of the signals arrives.
+    void wait_for_input(int fd) const
+    {
+        pollfd p{fd, POLLIN, 0};
+        ::ppoll(&p, 1, nullptr, &before_);
+    }
+
+private:
+    sigset_t before_{};
+};
+
+// Flow control off: Ctrl-S would freeze the screen with no sign why. The
+// modes found at start, which every way out puts back, keep it as it was.
+void flow_control_off(int fd)
+{
+    termios modes{};
+    if (::tcgetattr(fd, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    ::tcsetattr(fd, TCSANOW, &modes);
+}
+
+// Whether the terminal on the descriptor is gone: hung up, in error, or at
+// the end of its input. A read that curses gives up for any other reason
+// (a signal it handled, an interrupted resize) is no end.
+bool terminal_gone(int fd)
+{
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, 0);
+    if (ready < 0) return errno != EINTR;
+    if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return true;
+    if ((p.revents & POLLIN) == 0) return false;
+    int waiting = 0;  // readable with nothing to read: the end of the input
+    return ::ioctl(fd, FIONREAD, &waiting) == 0 && waiting == 0;
+}
+
 }  // namespace
 
 // Everything the module keeps between calls.
@@ -126,6 +213,7 @@ struct CursesTerminal::State {
     termios found{};
     SCREEN* screen = nullptr;
     std::optional<StderrHold> hold;
+    std::optional<ContinueWatch> continue_watch;
     ColourDepth depth = ColourDepth::mono;
     std::optional<ColourPairs> pairs;
     std::array<std::optional<Look>, 256> looks{};
@@ -138,7 +226,54 @@ struct CursesTerminal::State {
 
     const Look& look(std::uint8_t attribute);
     void set_cursor(bool visible);
+    TerminalEvent resized();
+    TerminalEvent resumed();
+    std::optional<TerminalEvent> rest_of_sequence(EscapeSequence::Start start);
 };
+
+// The terminal's new size is shown from scratch at the next show.
+TerminalEvent CursesTerminal::State::resized()
+{
+    clearok(curscr, TRUE);
+    layout_changed = true;
+    return {TerminalEvent::Kind::resized, {}};
+}
+
+// After a stop: the size taken again, and everything shown afresh.
+TerminalEvent CursesTerminal::State::resumed()
+{
+    winsize size{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+        (size.ws_row != LINES || size.ws_col != COLS))
+        resizeterm(size.ws_row, size.ws_col);
+    return resized();
+}
+
+// The keys after an Esc or a mouse report's start. Nothing after an Esc
+// within the escape delay leaves a lone Esc; a sequence that curses did not
+// know as a key is read whole and ignored.
+std::optional<TerminalEvent> CursesTerminal::State::rest_of_sequence(EscapeSequence::Start start)
+{
+    timeout(esc_delay_ms);
+    EscapeSequence sequence(start);
+    std::optional<TerminalEvent> event;
+    for (bool first = true;; first = false) {
+        wint_t c = 0;
+        const int got = get_wch(&c);
+        if (got == ERR) {  // nothing more: a lone Esc, or a sequence cut off
+            if (first && start == EscapeSequence::Start::esc)
+                event = TerminalEvent{TerminalEvent::Kind::key, {false, 0x1B}};
+            break;
+        }
+        if (got == KEY_CODE_YES && c == KEY_RESIZE) {
+            event = resized();
+            break;
+        }
+        if (sequence.take({got == KEY_CODE_YES, static_cast<std::uint32_t>(c)})) break;
+    }
+    nodelay(stdscr, TRUE);
+    return event;
+}
 
 // How an attribute byte is drawn; its colour pair is defined on first use.
 const Look& CursesTerminal::State::look(std::uint8_t attribute)
@@ -182,13 +317,19 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>())
         throw TerminalUnavailable(cannot_address_cursor());
     }
     s.hold.emplace();
+    s.continue_watch.emplace();
 
     cbreak();
     noecho();
     nonl();
+    flow_control_off(STDIN_FILENO);
+    def_prog_mode();  // so that curses puts flow control off again after a stop
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     set_escdelay(esc_delay_ms);
+    // Keys are looked for without waiting; the wait is the host's own, which
+    // also ends at a stop, a change of size and the end of the terminal.
+    nodelay(stdscr, TRUE);
     // Every frame goes out whole, even with keys waiting: a screen is
     // always on view while the program waits.
     typeahead(-1);
@@ -223,6 +364,7 @@ void CursesTerminal::give_back()
     if (s.given_back) return;
     s.given_back = true;
     const SignalBlock block;
+    s.continue_watch.reset();
     endwin();
     delscreen(s.screen);
     s.screen = nullptr;
@@ -300,19 +442,31 @@ void CursesTerminal::show_notice(std::string_view text)
 
 TerminalEvent CursesTerminal::read_event()
 {
+    State& s = *state_;
     for (;;) {
+        std::optional<WakeSignalsHeld> held(std::in_place);
+        if (continued != 0) {
+            continued = 0;
+            return s.resumed();
+        }
         wint_t c = 0;
-        errno = 0;
         const int got = get_wch(&c);
         if (got == ERR) {
-            if (errno == EINTR) continue;
-            return {TerminalEvent::Kind::ended, {}};
+            // Nothing waiting. Only a terminal that is really gone ends the
+            // input; a read that curses gave up for any other reason is not.
+            if (terminal_gone(STDIN_FILENO)) return {TerminalEvent::Kind::ended, {}};
+            held->wait_for_input(STDIN_FILENO);
+            continue;
         }
-        if (got == KEY_CODE_YES && c == KEY_RESIZE) {
-            // Everything is sent afresh at the next show, wherever it now lands.
-            clearok(curscr, TRUE);
-            state_->layout_changed = true;
-            return {TerminalEvent::Kind::resized, {}};
+        held.reset();
+        if (got == KEY_CODE_YES && c == KEY_RESIZE) return s.resized();
+        const bool esc = got != KEY_CODE_YES && c == 0x1B;
+        const bool mouse = got == KEY_CODE_YES && c == KEY_MOUSE;
+        if (esc || mouse) {
+            using Start = EscapeSequence::Start;
+            if (const auto event = s.rest_of_sequence(esc ? Start::esc : Start::mouse_key))
+                return *event;
+            continue;
         }
         return {TerminalEvent::Kind::key, {got == KEY_CODE_YES, static_cast<std::uint32_t>(c)}};
     }

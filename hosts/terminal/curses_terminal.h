@@ -27,9 +27,10 @@ struct TerminalEvent {
 class CursesTerminal {
 public:
     // Enters the terminal on standard input and output: the alternate
-    // screen, no echo, keys one at a time (Ctrl-C stays a signal), Enter as
-    // 13, a short Esc delay, the keypad's keys by name. Library messages
-    // are kept off the screen and every way out gives the terminal back.
+    // screen, no echo, keys one at a time (Ctrl-C stays a signal, Ctrl-S and
+    // Ctrl-Q no flow control), Enter as 13, a short Esc delay, the keypad's
+    // keys by name. Library messages are kept off the screen and every way
+    // out gives the terminal back.
     CursesTerminal();
     CursesTerminal(const CursesTerminal&) = delete;
     CursesTerminal& operator=(const CursesTerminal&) = delete;
@@ -56,7 +57,10 @@ public:
     int columns() const;
     int rows() const;
 
-    // Blocks until a key, a change of size, or the end of the input.
+    // Blocks until a key, a change of size, or the end of the input, which
+    // only a terminal that is gone gives. Going on after a stop counts as a
+    // change of size; an escape sequence that is no known key, Alt with a
+    // key and a mouse report are read whole and skipped.
     TerminalEvent read_event();
 
 private:

@@ -65,6 +65,9 @@ KeyCodes decode_character(char32_t c)
     if (c == U'\n') return one(key_enter);
     // A typed 0 would read as the start of an extended key.
     if (c == 0) return {};
+    // Ctrl-S and Ctrl-Q are the terminal's flow control, which the program
+    // turns off: keys that mean nothing here.
+    if (c == 0x13 || c == 0x11) return {};
     const int code = cp866_code(c);
     if (code < 0) return {};
     return one(static_cast<std::uint8_t>(code));

@@ -17,6 +17,7 @@ CupsLibrary* load()
                           library.resolve("cupsEncryption", f.encryption) &&
                           library.resolve("httpConnect2", f.http_connect2) &&
                           library.resolve("httpClose", f.http_close) &&
+                          library.resolve("httpSetTimeout", f.http_set_timeout) &&
                           library.resolve("cupsGetNamedDest", f.get_named_dest) &&
                           library.resolve("cupsFreeDests", f.free_dests) &&
                           library.resolve("cupsGetOption", f.get_option) &&

@@ -18,6 +18,7 @@ struct CupsLibrary {
     decltype(&cupsEncryption) encryption;
     decltype(&httpConnect2) http_connect2;
     decltype(&httpClose) http_close;
+    decltype(&httpSetTimeout) http_set_timeout;
     decltype(&cupsGetNamedDest) get_named_dest;
     decltype(&cupsFreeDests) free_dests;
     decltype(&cupsGetOption) get_option;

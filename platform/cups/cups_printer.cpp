@@ -27,8 +27,11 @@ constexpr std::array<JobOption, 3> job_options{{
 
 constexpr const char* job_title = "pitank";
 constexpr const char* document_name = "result table";
-// How long the program, which waits for nothing else, waits for the server.
-constexpr int connect_timeout_ms = 10000;
+// How long one output, while the program waits for nothing else, may wait
+// for the server in all: the connection and every request and answer.
+constexpr std::chrono::milliseconds output_budget{10000};
+// How often a wait for the server's answer looks at the clock.
+constexpr double wait_step_seconds = 0.5;
 
 // The program owns the terminal: libcups must never prompt on it.
 const char* no_password(const char*, http_t*, const char*, const char*, void*)
@@ -36,12 +39,11 @@ const char* no_password(const char*, http_t*, const char*, const char*, void*)
     return nullptr;
 }
 
-// A connection to the server libcups finds as usual (CUPS_SERVER, the user's
-// and the system's client configuration).
-cups::Http connect_server(const CupsLibrary& cups)
+// Tells libcups whether to go on waiting for the server: until the deadline.
+int before_deadline(http_t*, void* deadline)
 {
-    return cups::Http(cups.http_connect2(cups.server(), cups.ipp_port(), nullptr, AF_UNSPEC,
-                                         cups.encryption(), 1, connect_timeout_ms, nullptr));
+    return std::chrono::steady_clock::now() <
+           *static_cast<const std::chrono::steady_clock::time_point*>(deadline);
 }
 
 // The value of one of a destination's attributes, or "" when it has none.
@@ -57,13 +59,31 @@ CupsPrinter::CupsPrinter() = default;
 
 CupsPrinter::~CupsPrinter()
 {
+    deadline_ = std::chrono::steady_clock::now() + output_budget;
     abandon_job();
 }
 
 void CupsPrinter::open()
 {
+    deadline_ = std::chrono::steady_clock::now() + output_budget;
     abandon_job();
     stage_ = Stage::unstarted;
+}
+
+// A connection to the server libcups finds as usual (CUPS_SERVER, the user's
+// and the system's client configuration), whose every wait ends at the
+// output's deadline; none once the deadline has passed.
+cups::Http CupsPrinter::connect()
+{
+    const CupsLibrary& cups = *cups_library();
+    using namespace std::chrono;
+    const auto left = duration_cast<milliseconds>(deadline_ - steady_clock::now());
+    if (left <= milliseconds::zero()) return {};
+    cups::Http http(cups.http_connect2(cups.server(), cups.ipp_port(), nullptr, AF_UNSPEC,
+                                       cups.encryption(), 1, static_cast<int>(left.count()),
+                                       nullptr));
+    if (http) cups.http_set_timeout(http.get(), wait_step_seconds, before_deadline, &deadline_);
+    return http;
 }
 
 int CupsPrinter::write(std::string_view bytes)
@@ -114,7 +134,7 @@ bool CupsPrinter::start_job()
     const CupsLibrary& cups = *library;
     // libcups keeps the callback for each thread: set it on the one that prints.
     cups.set_password_cb2(no_password, nullptr);
-    http_ = connect_server(cups);
+    http_ = connect();
     if (!http_) {
         failure_ = std::string("the print service at ") + cups.server() + " cannot be reached";
         return false;
@@ -184,7 +204,7 @@ void CupsPrinter::abandon_job()
     if (job_id_ == 0) return;
     // A job was started, so libcups is loaded.
     const CupsLibrary& cups = *cups_library();
-    const cups::Http http = connect_server(cups);
+    const cups::Http http = connect();
     // Any answer but a server error means the server has done with the job.
     if (!http ||
         cups.cancel_job2(http.get(), destination_.c_str(), job_id_, 0) >= IPP_STATUS_ERROR_INTERNAL)

@@ -4,6 +4,7 @@
 // landscape page.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     ~CupsPrinter() override;
 
     // Prepares a new output; nothing is asked of the print service yet.
+    // From here the output's requests to the service take 10 s in all at
+    // most: a service that does not answer by then is not ready.
     void open() override;
     // The first write of an output checks that the default destination is
     // ready and starts its job (else io_printer_not_ready, nothing sent);
@@ -41,6 +44,7 @@ private:
         int id = 0;
     };
 
+    cups::Http connect();
     bool start_job();
     int send(std::string_view bytes);
     bool refuse(std::string_view what);
@@ -48,6 +52,8 @@ private:
     void cancel_left_over_jobs();
 
     Stage stage_ = Stage::unstarted;
+    // When the output has waited for the print service long enough.
+    std::chrono::steady_clock::time_point deadline_{};
     cups::Http http_;
     std::string destination_;
     int job_id_ = 0;

@@ -136,6 +136,15 @@ class EmptyInput(BatchCase):
         self.assertEqual(run.tones(), [])
 
 
+    def test_a_dump_that_cannot_be_written_is_told_with_status_1(self):
+        with open("/dev/full", "wb") as full:
+            p = subprocess.run([EXE], input=b"", stdout=full, stderr=subprocess.PIPE, timeout=20)
+        lines = p.stderr.decode("utf-8", "replace").splitlines()
+        self.assertEqual(p.returncode, 1)
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("No space left on device", lines[0])
+
+
 class DownAndSpace(BatchCase):
     def test_tones_and_the_moved_mark(self):
         run = Run(self, b"\0P ")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Faults of the file system under the real pitank-batch, in a process of its
-own: the table on a full disk, the table removed between two outputs, and the
-current folder removed while the program runs. Each failed output shows its
+own: the table on a full disk, a row that meets the file-size limit, the
+table removed between two outputs, and the current folder removed while the
+program runs. Each failed output shows its
 message box (the screen dump at the end of input shows it), leaves nothing
 behind, and the program goes on.
 
@@ -30,9 +31,9 @@ class Session:
     """pitank-batch with keys given in parts, so that the file system can be
     changed between them, once the program has done what the keys asked."""
 
-    def __init__(self, test, folder):
+    def __init__(self, test, folder, prefix=()):
         self.test = test
-        self.process = subprocess.Popen([EXE], cwd=folder, stdin=subprocess.PIPE,
+        self.process = subprocess.Popen([*prefix, EXE], cwd=folder, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         test.addCleanup(self.kill)
 
@@ -82,6 +83,19 @@ class Faults(unittest.TestCase):
         self.assertIn(FAILED, rows[11])
         self.assertEqual(confirmations(tones), 0)
         self.assertEqual(os.readlink(self.table), "/dev/full")
+
+    def test_row_meeting_the_file_size_limit(self):
+        earlier = b"x" * 400 + b"\r\n"
+        with open(self.table, "wb") as f:
+            f.write(earlier)
+        session = Session(self, self.folder, ["prlimit", f"--fsize={len(earlier) + 100}", "--"])
+        session.type(DESIGN + OUTPUT)
+        status, rows, tones = session.end()
+        self.assertEqual(status, 3, "the program goes on")
+        self.assertIn(FAILED, rows[11])
+        self.assertEqual(confirmations(tones), 0)
+        with open(self.table, "rb") as f:
+            self.assertEqual(f.read(), earlier, "no half row stays")
 
     def test_table_removed_between_two_outputs(self):
         session = Session(self, self.folder)

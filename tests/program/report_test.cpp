@@ -315,28 +315,24 @@ TEST_F(ReportTest, ExistingTableGetsOnlyTheRowEmptyOneGetsTheHeader)
     EXPECT_EQ(text[6], design_row_utf8);
 }
 
-// Lets writes to files stop at a size, as a full disk does; back on leaving.
+// Lets writes to files stop at a size; back on leaving. SIGXFSZ keeps its
+// default action, which ends the process: the writer itself must take the
+// limit as a write error, as it takes a full disk.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         ::getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = old_;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        ::signal(SIGXFSZ, old_handler_);
-    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit old_{};
-    sighandler_t old_handler_{};
 };
 
 // A Unix socket at the path: a file that exists but cannot be opened.

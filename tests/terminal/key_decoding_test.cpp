@@ -74,6 +74,8 @@ TEST(KeyDecoding, KeysTheProgramDoesNotKnowGiveNothing)
     EXPECT_TRUE(typed(0).empty()) << "a 0 would start an extended key";
     EXPECT_TRUE(typed(U'€').empty()) << "no CP866 code";
     EXPECT_TRUE(typed(U'中').empty());
+    EXPECT_TRUE(typed(0x13).empty()) << "Ctrl-S, flow control";
+    EXPECT_TRUE(typed(0x11).empty()) << "Ctrl-Q, flow control";
 }
 
 }  // namespace

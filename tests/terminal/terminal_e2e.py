@@ -300,16 +300,22 @@ class Session:
     before and after it and its exit status; with the program's cell screen
     alongside."""
 
-    def __init__(self, ctx, columns=80, rows=25, env=None, shell_setup=""):
+    def __init__(self, ctx, columns=80, rows=25, env=None, shell_setup="", job_control=False):
         self.ctx = ctx
         self.sent = b""
         self.modes_before = os.path.join(ctx.folder, "modes.before")
         self.modes_after = os.path.join(ctx.folder, "modes.after")
         self.status_file = os.path.join(ctx.folder, "status")
         q = shlex.quote
+        run = f"{q(ctx.pitank)}; s=$?; "
+        if job_control:
+            # Ctrl-Z stops pitank as in an interactive shell; a line typed
+            # at the shell then brings it back with fg, up to three times
+            # (not in a loop: a stopped job ends the shell's loop).
+            run = f"set -m; {run}" + "[ $s = 148 ] && { read -r _; fg; s=$?; }; " * 3
         script = (
             f"{shell_setup}stty -g > {q(self.modes_before)}; printf 'shell screen\\n'; "
-            f"{q(ctx.pitank)}; s=$?; stty -g > {q(self.modes_after)}; echo $s > {q(self.status_file)}; "
+            f"{run}stty -g > {q(self.modes_after)}; echo $s > {q(self.status_file)}; "
             "echo status=$s; exec sleep 60"
         )
         environment = {"SDL_AUDIODRIVER": "dummy"}
@@ -550,6 +556,87 @@ def tones_in(samples, rate):
                 tone.changes.append(i)
             tone.end, tone.peak, last = i, max(tone.peak, abs(v)), v
     return tones
+
+
+def case_suspend_resize_resume(ctx):
+    s = Session(ctx, job_control=True)
+    s.settle()
+    s.press("Enter", *DESIGN[:4], "1")  # half of the loaded Q
+    s.settle()
+    for stops, (stopped, resumed) in enumerate((((100, 30), (10, 2)), ((70, 20), None)), 1):
+        s.terminal.keys("C-z")
+        wait_for(s.terminal, "the shell after Ctrl-Z", lambda sc: sc.dump().count("Stopped") == stops)
+        s.terminal.resize(*stopped)
+        s.terminal.keys("Enter")  # fg
+        if resumed:
+            s.settle(*resumed)  # drawn at once where the new size puts it
+        else:
+            screen = wait_for(s.terminal, "the size notice", lambda sc: "70x20" in sc.text(0))
+            check(all(screen.text(y).strip() == "" for y in range(1, 20)), "only the notice")
+        s.terminal.resize(80, 25)
+        s.settle()
+    s.terminal.resize(90, 27)  # a resize after fg, which once ended the program
+    screen = s.settle(5, 1)
+    check("Добротность контура   :██1 " in screen.text(7), "the number typed so far is kept")
+    s.press("2", "Enter", *DESIGN[6:])
+    screen = s.settle(5, 1)
+    check("Сопр.анод. нагрузки:  2500.0    Ом" in screen.text(7), "the design goes on: " + screen.text(7))
+    s.press("Escape")
+    check(s.status() == 0, "status 0 at the end")
+
+
+# What terminals send for keys and reports that curses may not know as keys
+# (screen's description lacks the keys with Ctrl and Shift; tmux's has them,
+# and both take \e[M for the start of a mouse report): each must be ignored
+# whole, never taken for Esc or typed.
+FOREIGN_SEQUENCES = [
+    ("Alt+x", "1b 78"),
+    ("Ctrl+Up", "1b 5b 31 3b 35 41"),
+    ("Shift+Right", "1b 5b 31 3b 32 43"),
+    ("a mouse report", "1b 5b 4d 20 21 21"),
+    ("an SGR mouse report", "1b 5b 3c 30 3b 31 30 3b 35 4d"),
+    ("an empty paste", "1b 5b 32 30 30 7e 1b 5b 32 30 31 7e"),
+    ("Ctrl-Q", "11"),
+    ("Ctrl-S", "13"),  # last: with flow control on, nothing after it would show
+]
+
+
+def send_foreign(s, where):
+    for name, hex_bytes in FOREIGN_SEQUENCES:
+        s.terminal.run("send-keys", "-t", "t", "-H", *hex_bytes.split())
+        time.sleep(0.1)  # apart, as typed
+        check(os.path.exists(s.status_file) is False, f"{name} at {where} ended the program")
+
+
+def foreign_sequences(ctx, term):
+    s = Session(ctx, shell_setup=f"export TERM={term}; ")
+    s.settle()
+    send_foreign(s, "the settings dialog")
+    s.settle()
+    s.press("Enter", *DESIGN)
+    s.settle()
+    send_foreign(s, "the menu")
+    s.settle()
+    s.press("Down", "Enter", "14")  # another frequency, half typed
+    s.settle()
+    send_foreign(s, "a number field")
+    # Bracketed paste is not asked for; markers sent anyway leave the text.
+    s.terminal.run("send-keys", "-t", "t", "-H", *"1b 5b 32 30 30 7e 2e 32 1b 5b 32 30 31 7e".split())
+    s.sent += b".2"
+    screen = s.settle()
+    check("Частота :██14.2 " in screen.text(2), "the field keeps its text: " + screen.text(2))
+    s.press("Enter")
+    s.settle()
+    s.press("Escape")
+    check_given_back(s, 0)  # flow control as it was, too
+
+
+def case_foreign_sequences(ctx):
+    foreign_sequences(ctx, "tmux-256color")
+
+
+def case_foreign_sequences_screen(ctx):
+    foreign_sequences(ctx, "screen-256color")
 
 
 def case_tone(ctx):
