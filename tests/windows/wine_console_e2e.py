@@ -124,6 +124,8 @@ def case_typical_road(ctx):
     s = WineSession(ctx)
     screen = s.settle()
     t.check("Расчет П-контура лампового УМ КВ передатчика" in screen.text(0), "title on row 1")
+    title = s.terminal.info("pane_title")["pane_title"]
+    t.check(title == "pitank", f"the console's title is pitank, got {title!r}")
     s.press("Enter", *t.DESIGN)
     screen = s.settle()
     t.check("Сопр.анод. нагрузки:  2500.0    Ом" in screen.text(6), "anode load resistance")
