@@ -3,12 +3,13 @@
 #include <array>
 #include <string_view>
 
+#include "app/details_window.h"
 #include "app/globals.h"
 #include "platform/console.h"
-#include "text/cp866.h"
 #include "platform/keys.h"
 #include "screen/cells.h"
 #include "screen/tone.h"
+#include "text/cp866.h"
 
 namespace pitank {
 
@@ -24,6 +25,8 @@ constexpr std::array<std::string_view, 6> menu_items{
 };
 constexpr std::int16_t exit_item = 6;
 constexpr std::int16_t bar_width = 17;
+// The second code of F2, which opens the details window.
+constexpr std::uint8_t f2_code = scan_code(ExtendedKey::f2);
 
 void draw_menu()
 {
@@ -70,6 +73,11 @@ std::int16_t main_menu(std::int16_t first_item)
             key_click();
         } else if (code == key_esc) {
             current = exit_item;
+        } else if (code == f2_code) {
+            details_window();
+            // The window and attribute the menu leaves to its caller.
+            set_window(60, 16, 77, 21);
+            text_attr = scheme.menu_attr;
         }
         paint_attr(60, row, 76, row, scheme.menu_attr);
         if (code == key_enter || code == key_esc) return current;

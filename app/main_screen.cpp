@@ -5,8 +5,8 @@
 
 #include "app/globals.h"
 #include "platform/console.h"
-#include "text/cp866.h"
 #include "screen/cells.h"
+#include "text/cp866.h"
 
 namespace pitank {
 

@@ -7,11 +7,11 @@
 #include "app/credits.h"
 #include "app/globals.h"
 #include "platform/console.h"
-#include "text/cp866.h"
 #include "platform/keys.h"
 #include "platform/program_stop.h"
 #include "screen/cells.h"
 #include "screen/tone.h"
+#include "text/cp866.h"
 
 namespace pitank {
 

@@ -6,9 +6,9 @@
 #include "app/colour_schemes.h"
 #include "app/globals.h"
 #include "platform/console.h"
-#include "text/cp866.h"
 #include "platform/video.h"
 #include "screen/markup.h"
+#include "text/cp866.h"
 
 namespace pitank::bench {
 namespace {

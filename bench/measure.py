@@ -227,18 +227,15 @@ class Bench:
 
     # ------------------------------------------------------------ 4 batch
 
-    def batch_runs(self):
-        keys = os.path.join(self.work, "road.keys")
-        with open(keys, "wb") as f:
-            f.write(ROAD)
-        report = os.path.join(self.work, "hyperfine.json")
+    def runs_per_second(self, commands, folder):
+        """Runs per second of each shell command, on one core, by hyperfine."""
+        report = os.path.join(self.work, f"hyperfine-{folder}.json")
         runs = ["--runs", "60", "--warmup", "5"] if self.quick else ["--min-runs", "400", "--warmup", "30"]
-        commands = [f"{self.batch} < {keys} > /dev/null 2>&1", f"/bin/true < {keys} > /dev/null 2>&1"]
         run = subprocess.run(
             ["taskset", "-c", str(self.cpu), "hyperfine", "--style", "none", "--shell", "bash", "--export-json", report]
             + runs
             + commands,
-            cwd=self.folder("batch"),
+            cwd=self.folder(folder),
             env=self.env,
             capture_output=True,
             text=True,
@@ -249,7 +246,14 @@ class Bench:
             results = json.load(f)["results"]
         # The median: a run that another process on the machine delayed
         # says nothing of the program.
-        ours, peer = (1 / r["median"] for r in results)
+        return [1 / r["median"] for r in results]
+
+    def batch_runs(self):
+        keys = os.path.join(self.work, "road.keys")
+        with open(keys, "wb") as f:
+            f.write(ROAD)
+        commands = [f"{self.batch} < {keys} > /dev/null 2>&1", f"/bin/true < {keys} > /dev/null 2>&1"]
+        ours, peer = self.runs_per_second(commands, "batch")
         self.row(
             "4 batch typical road, one core",
             f"{ours:.0f} runs/s",
@@ -308,23 +312,8 @@ class Bench:
         """pitank-calc designing all nine bands with the coil, runs per second
         beside /bin/true, and its peak memory."""
         argv = [self.calc] + CALC_BANDS
-        report = os.path.join(self.work, "hyperfine-calc.json")
-        runs = ["--runs", "60", "--warmup", "5"] if self.quick else ["--min-runs", "400", "--warmup", "30"]
         commands = [" ".join(argv) + " > /dev/null 2>&1", "/bin/true > /dev/null 2>&1"]
-        run = subprocess.run(
-            ["taskset", "-c", str(self.cpu), "hyperfine", "--style", "none", "--shell", "bash", "--export-json", report]
-            + runs
-            + commands,
-            cwd=self.folder("calc"),
-            env=self.env,
-            capture_output=True,
-            text=True,
-        )
-        if run.returncode != 0:
-            raise MeasureError(f"hyperfine failed: {run.stderr.strip()}")
-        with open(report) as f:
-            results = json.load(f)["results"]
-        ours, peer = (1 / r["median"] for r in results)
+        ours, peer = self.runs_per_second(commands, "calc")
         self.row("6 pitank-calc --bands with the coil, one core", f"{ours:.0f} runs/s", f"{peer:.0f} runs/s (/bin/true)", f"{ours / peer:.2f}", None)
         memory = os.path.join(self.work, "time-calc.txt")
         subprocess.run(

@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(std::isfinite(value), "read_real gave a value that is not finite for " + shown(*run));
 
     const double exact = std::strtod(run->c_str(), nullptr);  // C locale: the point is "."
-    const bool accepted = run->size() <= longest_run && std::regex_match(*run, number_syntax) &&
-                          !std::isinf(exact);
+    const bool accepted =
+        run->size() <= longest_run && std::regex_match(*run, number_syntax) && !std::isinf(exact);
     if (accepted) {
         require(code == 0, "a number was refused: " + shown(*run));
         require(std::memcmp(&value, &exact, sizeof value) == 0,

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/globals.h"
-#include "screen/entry_field.h"
 #include "platform/console.h"
-#include "text/cp866.h"
 #include "screen/cells.h"
+#include "screen/entry_field.h"
 #include "screen/markup.h"
+#include "text/cp866.h"
 
 namespace pitank {
 

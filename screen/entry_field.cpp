@@ -1,12 +1,12 @@
 #include "screen/entry_field.h"
 
-#include "screen/colour_scheme.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
-#include "text/numbers.h"
 #include "platform/text_file.h"
 #include "screen/cells.h"
+#include "screen/colour_scheme.h"
 #include "screen/tone.h"
+#include "text/numbers.h"
 
 namespace pitank {
 

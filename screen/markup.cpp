@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/console.h"
-#include "text/numbers.h"
 #include "platform/video.h"
+#include "text/numbers.h"
 
 namespace pitank {
 

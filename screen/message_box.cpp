@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "screen/colour_scheme.h"
 #include "platform/console.h"
-#include "text/numbers.h"
 #include "screen/cells.h"
+#include "screen/colour_scheme.h"
 #include "screen/tone.h"
+#include "text/numbers.h"
 
 namespace pitank {
 

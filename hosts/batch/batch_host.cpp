@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "text/cp866.h"
 #include "platform/program_stop.h"
+#include "text/cp866.h"
 
 namespace pitank::batch {
 

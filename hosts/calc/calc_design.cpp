@@ -5,6 +5,9 @@
 #include <tuple>
 #include <utility>
 
+#include "design/exact_coil.h"
+#include "design/harmonics.h"
+#include "design/tube_capacitance.h"
 #include "hosts/calc/calc_texts.h"
 
 namespace pitank::calculator {
@@ -52,11 +55,71 @@ void refuse(DesignResult& r, Status status, std::string message)
     r.message = std::move(message);
 }
 
+// The figures of a designed network beyond its parts; false when the
+// valve's own capacitance leaves no capacitor to fit at the anode.
+bool add_figures(DesignResult& r)
+{
+    const design::Entries& e = r.entries;
+    const design::Network& n = r.network.network;
+    const Methods& m = r.methods;
+    r.ratings = design::component_ratings(e, n, m.efficiency);
+    r.h2 = design::harmonic_attenuation(n, e.load_resistance, 2);
+    r.h3 = design::harmonic_attenuation(n, e.load_resistance, 3);
+    r.c1_net = design::net_c1(n, m.tube_c);
+    if (*r.c1_net > 0) return true;
+    const design::QMethod q_method = m.network.q_method;
+    refuse(
+        r, Status::tube_c,
+        texts::tube_c_too_large(m.tube_c, n.c1, design::least_q_for_tube(q_method, e, n, m.tube_c),
+                                e.loaded_q, e.frequency));
+    return false;
+}
+
+// The coil by both methods, the chosen one's turns in r.coil.
+void add_coil(DesignResult& r, const design::CoilSizes& sizes)
+{
+    r.coil = design::design_coil(r.entries, r.network.network, sizes);
+    if (r.coil->status != design::CoilStatus::designed) {
+        refuse(r, Status::coil_size,
+               design::sizes_valid(sizes)
+                   ? texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length)
+                   : texts::bad_coil_sizes(sizes.former_diameter, sizes.winding_length));
+        return;
+    }
+    r.turns_classic = r.coil->coil.turns;
+    const design::ExactTurns exact = design::exact_turns(r.network.network.inductance, sizes);
+    if (exact.status == design::ExactCoilStatus::designed) r.turns_exact = exact.turns;
+    if (r.methods.coil == CoilMethod::classic) return;
+    if (exact.status == design::ExactCoilStatus::designed) {
+        r.coil->coil.turns = exact.turns;
+        return;
+    }
+    r.coil.reset();
+    refuse(r, Status::coil_size,
+           exact.status == design::ExactCoilStatus::no_winding_length
+               ? texts::exact_needs_length()
+               : texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length));
+}
+
 }  // namespace
 
-DesignResult design_for(const design::Entries& e, const std::optional<design::CoilSizes>& sizes)
+DesignResult design_for(const design::Entries& e, const std::optional<design::CoilSizes>& sizes,
+                        const Methods& methods)
 {
-    DesignResult r{e, sizes, design::design_network(e), std::nullopt, std::nullopt, Status::ok, {}};
+    DesignResult r{e,
+                   sizes,
+                   design::design_network(e, methods.network),
+                   std::nullopt,
+                   std::nullopt,
+                   Status::ok,
+                   {},
+                   methods,
+                   {},
+                   {},
+                   {},
+                   {},
+                   {},
+                   {}};
     const design::Network& n = r.network.network;
     switch (r.network.status) {
         case design::NetworkStatus::invalid:
@@ -64,9 +127,9 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
             return r;
         case design::NetworkStatus::ratio_too_large:
             refuse(r, Status::ratio,
-                   texts::ratio_too_large(n.resistance_ratio, n.anode_load_resistance,
-                                          e.load_resistance,
-                                          design::least_loaded_q(n.resistance_ratio), e.loaded_q));
+                   texts::ratio_too_large(
+                       n.resistance_ratio, n.anode_load_resistance, e.load_resistance,
+                       design::least_q(methods.network.q_method, n.resistance_ratio), e.loaded_q));
             return r;
         case design::NetworkStatus::designed:
             break;
@@ -79,13 +142,8 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
         return r;
     }
     r.power = power;
-    if (!sizes) return r;
-    r.coil = design::design_coil(e, n, *sizes);
-    if (r.coil->status != design::CoilStatus::designed)
-        refuse(r, Status::coil_size,
-               design::sizes_valid(*sizes)
-                   ? texts::no_coil_from_sizes(sizes->former_diameter, sizes->winding_length)
-                   : texts::bad_coil_sizes(sizes->former_diameter, sizes->winding_length));
+    if (!add_figures(r) || !sizes) return r;
+    add_coil(r, *sizes);
     return r;
 }
 
@@ -100,6 +158,8 @@ std::string_view status_word(Status status)
             return "ratio";
         case Status::coil_size:
             return "coil_size";
+        case Status::tube_c:
+            return "tube_c";
     }
     return "";
 }

@@ -8,10 +8,12 @@
 
 #include "design/coil.h"
 #include "design/network.h"
+#include "design/ratings.h"
+#include "hosts/calc/calc_request.h"
 
 namespace pitank::calculator {
 
-enum class Status { ok, invalid, ratio, coil_size };
+enum class Status { ok, invalid, ratio, coil_size, tube_c };
 
 struct DesignResult {
     design::Entries entries;
@@ -21,12 +23,23 @@ struct DesignResult {
     std::optional<design::CoilOutcome> coil;  // tried with sizes and a designed network
     Status status;
     std::string message;  // why it was refused; empty when ok
+    // Beyond the network, known with a designed network: its methods, the
+    // parts' ratings and the harmonics' attenuation (dB), C1 less the
+    // valve's capacitance; with a coil the turns by both methods (the coil
+    // above has the chosen method's).
+    Methods methods;
+    std::optional<design::Ratings> ratings;
+    std::optional<double> h2, h3;
+    std::optional<double> c1_net;
+    std::optional<double> turns_classic, turns_exact;
 };
 
 // Designs for the entries the way the full-screen program does, refusing
-// what it refuses.
+// what it refuses, by the methods (the defaults are the program's own); a
+// valve whose capacitance leaves no C1 and an exact coil of no length are
+// refused too.
 DesignResult design_for(const design::Entries& entries,
-                        const std::optional<design::CoilSizes>& sizes);
+                        const std::optional<design::CoilSizes>& sizes, const Methods& methods = {});
 
 // The word csv and json give a status.
 std::string_view status_word(Status status);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hosts/calc/calc_texts.h"
+#include "hosts/calc/engineering_options.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {
@@ -80,7 +81,7 @@ Taken take_version(Request& r, std::string_view, std::string_view)
 }
 
 // clang-format off
-constexpr std::array<OptionSpec, 13> specs{{
+constexpr auto options = std::to_array<Option>({
     {'V',  "voltage",   "VOLTS", texts::help_voltage,   take_entry<&Request::anode_voltage>},
     {'I',  "current",   "MA",    texts::help_current,   take_entry<&Request::anode_current>},
     {'Q',  "q",         "Q",     texts::help_q,         take_entry<&Request::loaded_q>},
@@ -89,37 +90,45 @@ constexpr std::array<OptionSpec, 13> specs{{
     {'D',  "diameter",  "CM",    texts::help_diameter,  take_entry<&Request::former_diameter>},
     {'l',  "length",    "CM",    texts::help_length,    take_entry<&Request::winding_length>},
     {'\0', "bands",     "",      texts::help_bands,     take_bands},
+    {'\0', "efficiency", "E",    texts::help_efficiency, take_efficiency},
+    {'K',  "factor",    "K",     texts::help_factor,    take_factor},
+    {'\0', "class",     "CLASS", texts::help_class,     take_class},
+    {'\0', "q-method",  "METHOD", texts::help_q_method, take_q_method},
+    {'\0', "tube-c",    "PF",    texts::help_tube_c,    take_tube_c},
+    {'\0', "coil-method", "METHOD", texts::help_coil_method, take_coil_method},
+    {'\0', "inductance", "UH",   texts::help_inductance, take_inductance},
+    {'\0', "power",     "W",     texts::help_power,     take_power},
     {'\0', "format",    "FORMAT", texts::help_format,   take_format},
     {'\0', "append",    "FILE",  texts::help_append,    take_append},
     {'\0', "table",     "FILE",  texts::help_table,     take_table},
     {'h',  "help",      "",      texts::help_help,      take_help},
     {'\0', "version",   "",      texts::help_version,   take_version},
-}};
+});
 // clang-format on
 
 // The option's names as a message gives them: "-V/--voltage".
-std::string label(const OptionSpec& spec)
+std::string label(const Option& option)
 {
     std::string text;
-    if (spec.short_name != '\0') text = std::string("-") + spec.short_name + "/";
-    return text + "--" + std::string(spec.long_name);
+    if (option.short_name != '\0') text = std::string("-") + option.short_name + "/";
+    return text + "--" + std::string(option.long_name);
 }
 
 std::string label_of(std::string_view long_name)
 {
-    for (const OptionSpec& spec : specs)
-        if (spec.long_name == long_name) return label(spec);
+    for (const Option& option : options)
+        if (option.long_name == long_name) return label(option);
     return std::string(long_name);
 }
 
-bool takes_value(const OptionSpec& spec)
+bool takes_value(const Option& option)
 {
-    return !spec.value_name.empty();
+    return !option.value_name.empty();
 }
 
-// The spec an argument names, and the value written into it ("--x=1", "-V1").
+// The option an argument names, and the value written into it ("--x=1", "-V1").
 struct Named {
-    const OptionSpec* spec = nullptr;
+    const Option* option = nullptr;
     std::optional<std::string_view> attached;
 };
 
@@ -129,18 +138,18 @@ Named find_option(std::string_view arg)
         const std::string_view body = arg.substr(2);
         const std::size_t equals = body.find('=');
         const std::string_view name = body.substr(0, equals);
-        for (const OptionSpec& spec : specs)
-            if (spec.long_name == name) {
-                if (equals == std::string_view::npos) return {&spec, std::nullopt};
-                return {&spec, body.substr(equals + 1)};
+        for (const Option& option : options)
+            if (option.long_name == name) {
+                if (equals == std::string_view::npos) return {&option, std::nullopt};
+                return {&option, body.substr(equals + 1)};
             }
         return {};
     }
     if (arg.size() >= 2 && arg[0] == '-') {
-        for (const OptionSpec& spec : specs)
-            if (spec.short_name == arg[1]) {
-                if (arg.size() == 2) return {&spec, std::nullopt};
-                return {&spec, arg.substr(2)};
+        for (const Option& option : options)
+            if (option.short_name == arg[1]) {
+                if (arg.size() == 2) return {&option, std::nullopt};
+                return {&option, arg.substr(2)};
             }
     }
     return {};
@@ -171,21 +180,22 @@ std::string check(const Request& r)
 
 }  // namespace
 
-std::span<const OptionSpec> option_specs()
+std::span<const Option> option_table()
 {
-    return specs;
+    return options;
 }
 
 std::string options_help()
 {
     std::string text;
-    for (const OptionSpec& spec : specs) {
-        std::string names = spec.short_name != '\0' ? std::string("  -") + spec.short_name + ", "
-                                                    : std::string("      ");
-        names += "--" + std::string(spec.long_name);
-        if (takes_value(spec)) names += " " + std::string(spec.value_name);
+    for (const Option& option : options) {
+        std::string names = option.short_name != '\0'
+                                ? std::string("  -") + option.short_name + ", "
+                                : std::string("      ");
+        names += "--" + std::string(option.long_name);
+        if (takes_value(option)) names += " " + std::string(option.value_name);
         if (names.size() < 26) names.resize(26, ' ');
-        text += names + " " + std::string(spec.help) + "\n";
+        text += names + " " + std::string(option.help) + "\n";
     }
     return text;
 }
@@ -193,42 +203,43 @@ std::string options_help()
 Parsed parse_arguments(std::span<const std::string_view> arguments)
 {
     Parsed out;
-    std::vector<bool> seen(specs.size(), false);
+    std::vector<bool> seen(options.size(), false);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view arg = arguments[i];
         const Named named = find_option(arg);
-        if (named.spec == nullptr) {
+        if (named.option == nullptr) {
             out.error = arg.starts_with("-") && arg.size() > 1 ? texts::unknown_option(arg)
                                                                : texts::unexpected_argument(arg);
             return out;
         }
-        const OptionSpec& spec = *named.spec;
-        const auto index = static_cast<std::size_t>(&spec - specs.data());
+        const Option& option = *named.option;
+        const auto index = static_cast<std::size_t>(&option - options.data());
         if (seen[index]) {
-            out.error = texts::given_twice(label(spec));
+            out.error = texts::given_twice(label(option));
             return out;
         }
         seen[index] = true;
         std::string_view value;
-        if (takes_value(spec)) {
+        if (takes_value(option)) {
             if (named.attached) {
                 value = *named.attached;
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                out.error = texts::needs_value(label(spec));
+                out.error = texts::needs_value(label(option));
                 return out;
             }
         } else if (named.attached) {
             out.error = texts::unexpected_argument(arg);
             return out;
         }
-        if (Taken problem = spec.take(out.request, value, label(spec))) {
+        if (Taken problem = option.take(out.request, value, label(option))) {
             out.error = std::move(*problem);
             return out;
         }
     }
-    out.error = check(out.request);
+    out.error = settle_methods(out.request);
+    if (out.error.empty() && !out.request.inductance) out.error = check(out.request);
     return out;
 }
 

@@ -13,7 +13,7 @@ namespace pitank::calculator {
 // One option: its names, its value's name for the help (empty for a flag),
 // its help line, and how its value goes into the request (the usage error,
 // naming the option as given in `option`, when the value is not usable).
-struct OptionSpec {
+struct Option {
     char short_name;  // '\0' when it has none
     std::string_view long_name;
     std::string_view value_name;
@@ -23,7 +23,7 @@ struct OptionSpec {
 };
 
 // Every option, in the order --help lists them.
-std::span<const OptionSpec> option_specs();
+std::span<const Option> option_table();
 
 // The options as --help lists them, one a line.
 std::string options_help();

@@ -5,9 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "design/q_methods.h"
+#include "design/ratings.h"
+
 namespace pitank::calculator {
 
 enum class Format { text, csv, json };
+
+enum class CoilMethod {
+    classic,  // the turns formula of the full-screen program
+    exact,    // the current-sheet inductance with Nagaoka's coefficient
+};
+
+// How a design is made beyond its entries; the defaults are the full-screen
+// program's own.
+struct Methods {
+    double efficiency = design::default_efficiency;  // anode efficiency, 0 to 1
+    design::NetworkChoice network;                   // the R_a factor and the Q definition
+    double tube_c = 0;                               // pF across C1 from the valve
+    CoilMethod coil = CoilMethod::classic;
+};
 
 struct Request {
     // The entries other than the frequency; none until given.
@@ -24,6 +41,13 @@ struct Request {
     std::optional<std::string> table_file;   // table file to list
     bool help = false;
     bool version = false;
+    // Beyond the entries: the methods and what the coil calculator takes.
+    Methods methods;
+    std::optional<double> factor_k;      // -K, --factor
+    std::optional<double> class_factor;  // --class, as its factor
+    bool tube_c_given = false;           // --tube-c
+    std::optional<double> inductance;    // uH: the coil calculator, no network
+    std::optional<double> power;         // W, for the coil calculator's wire
 };
 
 }  // namespace pitank::calculator

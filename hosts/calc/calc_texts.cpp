@@ -24,10 +24,15 @@ std::string quoted(std::string_view s)
 std::string help(std::string_view options_list, std::string_view band_list)
 {
     std::string text;
-    text += "Usage: pitank-calc -V VOLTS -I MILLIAMPERES -Q Q -f MHZ[,MHZ...] -R OHMS\n";
+    text += "Usage: pitank-calc -V VOLTS -I MA -Q Q -f MHZ[,MHZ...] -R OHMS\n";
     text += "                   [-D CM -l CM] [--format text|csv|json] [--append FILE]\n";
-    text += "       pitank-calc -V VOLTS -I MILLIAMPERES -Q Q --bands -R OHMS [...]\n";
+    text += "                   [--efficiency E] [-K K | --class AB|B|C]\n";
+    text += "                   [--q-method classic|total] [--tube-c PF]\n";
+    text += "                   [--coil-method classic|exact]\n";
+    text += "       pitank-calc -V VOLTS -I MA -Q Q --bands -R OHMS [...]\n";
     text += "       pitank-calc --table FILE [--format text|csv|json]\n";
+    text += "       pitank-calc --inductance UH -D CM -l CM [--coil-method classic|exact]\n";
+    text += "                   [--power W -f MHZ[,MHZ...]] [--format text|csv|json]\n";
     text += "\n";
     text += "Designs the output Pi-network (R_a, C1, L, C2) of a valve transmitter and,\n";
     text += "with both coil sizes, its tank coil (turns, least wire diameter), one design\n";
@@ -36,6 +41,8 @@ std::string help(std::string_view options_list, std::string_view band_list)
     text += "\n";
     text += "Options:\n";
     text += options_list;
+    text += "\n";
+    text += help_figures;
     text += "\n";
     text += "Bands (MHz) for --bands: ";
     text += band_list;
@@ -138,7 +145,10 @@ std::string ratio_too_large(double ratio, double anode_load, double load, double
     return "the ratio R_a/R_L of " + short_number(ratio) + " (" + short_number(anode_load) +
            " ohm / " + short_number(load) + " ohm) needs a loaded Q above " +
            short_number(least_q) + "; it is " + short_number(q) +
-           " (raise -Q, -R or -I, or lower -V)";
+           // Below 1 (the total Q method matches that way too) the ratio
+           // must rise to need less Q, above 1 it must fall.
+           (ratio < 1 ? " (raise -Q or -V, or lower -R or -I)"
+                      : " (raise -Q, -R or -I, or lower -V)");
 }
 
 std::string power_too_large(double voltage, double current)
@@ -158,6 +168,42 @@ std::string no_coil_from_sizes(double diameter, double length)
 {
     return "the sizes D " + short_number(diameter) + " cm and l " + short_number(length) +
            " cm give no coil that can be wound (the turns or the wire are out of range)";
+}
+
+std::string out_of_range(std::string_view option, std::string_view value, std::string_view range)
+{
+    return std::string(option) + ": " + quoted(value) + " must be " + std::string(range);
+}
+
+std::string unknown_word(std::string_view option, std::string_view value, std::string_view listed)
+{
+    return std::string(option) + ": " + quoted(value) + " is none of " + std::string(listed);
+}
+
+std::string tube_c_too_large(double tube_c, double c1, double least_q, double q, double frequency)
+{
+    return "the valve's output capacitance of " + short_number(tube_c) +
+           " pF (--tube-c) is not less than C1 of " + short_number(c1) + " pF; at " +
+           short_number(frequency) + " MHz this valve needs a loaded Q above " +
+           short_number(least_q) + "; it is " + short_number(q);
+}
+
+std::string exact_needs_length()
+{
+    return "the exact coil (--coil-method exact) needs a winding length (-l) above 0 cm: a "
+           "current sheet has a length";
+}
+
+std::string inductance_not_positive(double inductance)
+{
+    return "the inductance (--inductance) must be above 0; it is " + short_number(inductance) +
+           " uH";
+}
+
+std::string power_not_positive(double power, double frequency)
+{
+    return "the power (--power) and the frequency (-f) must be above 0; they are " +
+           short_number(power) + " W and " + short_number(frequency) + " MHz";
 }
 
 }  // namespace pitank::calculator::texts

@@ -3,6 +3,7 @@
 // they can be translated in one place.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,15 +33,24 @@ inline constexpr std::string_view help_table = "list the rows of a pitank table 
 inline constexpr std::string_view help_help = "show this help and exit";
 inline constexpr std::string_view help_version = "show the version and exit";
 
-// Usage errors: one line, naming the option and the problem.
+// Usage errors (exit status 2): each names the option and the problem.
+// The line a usage error prints: the program, the problem, the hint to --help.
 std::string usage_error(std::string_view problem);
+// An argument that starts like an option but names none.
 std::string unknown_option(std::string_view argument);
+// An option that takes a value came last, without one.
 std::string needs_value(std::string_view option);
+// An option came more than once.
 std::string given_twice(std::string_view option);
+// The value of a number option is not in the program's number syntax.
 std::string not_a_number(std::string_view option, std::string_view value);
+// A list of frequencies with nothing between two commas (or at an end).
 std::string empty_list_item(std::string_view option);
+// A --format that is none of the three.
 std::string unknown_format(std::string_view value);
+// An entry that a design needs was not given.
 std::string missing_entry(std::string_view option);
+// An argument that belongs to no option.
 std::string unexpected_argument(std::string_view argument);
 inline constexpr std::string_view frequency_or_bands =
     "give the frequency (-f) or --bands, not both";
@@ -51,20 +61,31 @@ inline constexpr std::string_view table_alone =
     "--table lists a table file and takes no design entries and no --append";
 
 // Run-time failures (exit status 1).
+// The table file did not take the rows; it is as it was.
 std::string append_failed(std::string_view file);
+// Standard output did not take what was printed.
+inline constexpr std::string_view output_failed = "pitank-calc: the output cannot be written\n";
+// The file given to --table cannot be opened or read.
 std::string table_unreadable(std::string_view file);
+// The first line (counted from 1) that a pitank table cannot hold, and why.
 std::string table_bad_line(std::string_view file, std::size_t line, std::string_view what);
 inline constexpr std::string_view table_empty = "the file is empty";
 inline constexpr std::string_view table_header_expected = "a line of the table's header expected";
 inline constexpr std::string_view table_row_expected = "a table row expected";
 
-// Refusals of a design, in words that say what to change.
+// Refusals of a design, in words that say what to change:
+// An entry that is zero or negative, with its value and unit.
 std::string entry_not_positive(std::string_view entry, double value, std::string_view unit);
+// A result that came out infinite, zero or too small to compute with.
 std::string result_out_of_range(std::string_view result);
+// A loaded Q whose square overflows.
 std::string q_too_large(double q);
 std::string ratio_too_large(double ratio, double anode_load, double load, double least_q, double q);
+// A supplied power that overflows.
 std::string power_too_large(double voltage, double current);
+// Sizes outside what a coil can have.
 std::string bad_coil_sizes(double diameter, double length);
+// Sizes that are allowed but give turns or a wire out of range.
 std::string no_coil_from_sizes(double diameter, double length);
 
 // Names of the entries and results in the refusals.
@@ -111,5 +132,82 @@ inline constexpr std::string_view head_fits = "fits";
 inline constexpr std::string_view refused = "refused:";
 inline constexpr std::string_view yes = "yes";
 inline constexpr std::string_view no = "no";
+
+// The options beyond the entries: the methods and the coil calculator.
+inline constexpr std::string_view help_efficiency =
+    "anode efficiency, 0 to 1 (default 0.7), for P out";
+inline constexpr std::string_view help_factor = "R_a = V / (K * I); 2 (the default) is pitank's";
+inline constexpr std::string_view help_class = "K of a class: AB 1.5, B 1.57, C 2";
+inline constexpr std::string_view help_q_method = "Q is classic (default) Q1, or total Q1 + Q2";
+inline constexpr std::string_view help_tube_c = "valve's output C and strays, pF, taken off C1";
+inline constexpr std::string_view help_coil_method = "turns by classic (default) formula or exact";
+inline constexpr std::string_view help_inductance = "coil alone: the turns for this L, uH, -D, -l";
+inline constexpr std::string_view help_power = "coil alone, with -f: power supplied, W, for wire";
+
+// Usage errors of those options.
+inline constexpr std::string_view range_fraction = "above 0 and at most 1";
+inline constexpr std::string_view range_positive = "above 0";
+inline constexpr std::string_view range_not_negative = "0 or more";
+inline constexpr std::string_view class_words = "AB, B, C";
+inline constexpr std::string_view method_words_q = "classic, total";
+inline constexpr std::string_view method_words_coil = "classic, exact";
+// A number option whose value lies outside the option's range.
+std::string out_of_range(std::string_view option, std::string_view value, std::string_view range);
+// A word option whose value is none of the listed words.
+std::string unknown_word(std::string_view option, std::string_view value, std::string_view listed);
+inline constexpr std::string_view factor_or_class = "give the factor (-K) or --class, not both";
+inline constexpr std::string_view coil_calculator_alone =
+    "the coil calculator (--inductance) takes -D, -l, --coil-method, --power, -f and "
+    "--format only";
+inline constexpr std::string_view coil_calculator_sizes =
+    "the coil calculator (--inductance) needs both sizes, --diameter (-D) and --length (-l)";
+inline constexpr std::string_view coil_calculator_power =
+    "the coil calculator's wire needs both the power (--power) and the frequency (-f)";
+inline constexpr std::string_view power_needs_inductance =
+    "--power is for the coil calculator, with --inductance";
+
+// What the help says of the figures beyond the network.
+inline constexpr std::string_view help_figures =
+    "Beside the network each design gives the output power P out = eff * V * I and,\n"
+    "for the lossless network matched to the load, the peak RF voltages across C1\n"
+    "(also with the anode's DC on it), L and C2 and their RMS currents, and how much\n"
+    "weaker the output is at the 2nd and 3rd harmonic than at f for the same anode\n"
+    "current (H2, H3): the valve as a current source into C1 to earth, L in series,\n"
+    "C2 to earth across R_L, ideal parts. --tube-c refuses a design whose C1 the\n"
+    "valve alone exceeds, naming the least Q that works. The total Q method takes\n"
+    "Q = Q1 + Q2 of the input and output sections; the exact coil solves the\n"
+    "current-sheet inductance with Nagaoka's coefficient (elliptic integrals).\n"
+    "In the full-screen pitank, F2 at the menu shows these figures.\n";
+
+// Refusals of the methods.
+// The valve alone has C1 or more: the least loaded Q at which it works.
+std::string tube_c_too_large(double tube_c, double c1, double least_q, double q, double frequency);
+// The exact coil was asked for a winding length of 0.
+std::string exact_needs_length();
+// The coil calculator's inductance is not above 0.
+std::string inductance_not_positive(double inductance);
+// The coil calculator's power or frequency is not above 0.
+std::string power_not_positive(double power, double frequency);
+
+// Column heads and heading labels of the figures beyond the network.
+inline constexpr std::string_view head_efficiency = "eff";
+inline constexpr std::string_view head_factor = "K";
+inline constexpr std::string_view head_q_method = "Q method";
+inline constexpr std::string_view head_power_out = "P out (W)";
+inline constexpr std::string_view head_c1_peak = "C1 pk (V)";
+inline constexpr std::string_view head_c1_peak_dc = "C1 pk+DC (V)";
+inline constexpr std::string_view head_c1_current = "I C1 (A)";
+inline constexpr std::string_view head_l_current = "I L (A)";
+inline constexpr std::string_view head_l_peak = "L pk (V)";
+inline constexpr std::string_view head_c2_peak = "C2 pk (V)";
+inline constexpr std::string_view head_c2_current = "I C2 (A)";
+inline constexpr std::string_view head_h2 = "H2 (dB)";
+inline constexpr std::string_view head_h3 = "H3 (dB)";
+inline constexpr std::string_view head_tube_c = "C tube (pF)";
+inline constexpr std::string_view head_c1_net = "C1 net (pF)";
+inline constexpr std::string_view head_coil_method = "coil";
+inline constexpr std::string_view head_turns_classic = "turns classic";
+inline constexpr std::string_view head_turns_exact = "turns exact";
+inline constexpr std::string_view head_inductance = "L (µH)";
 
 }  // namespace pitank::calculator::texts

@@ -1,6 +1,7 @@
 #include "hosts/calc/design_fields.h"
 
 #include <array>
+#include <cmath>
 
 #include "hosts/calc/calc_texts.h"
 
@@ -12,6 +13,7 @@ struct Field {
     Column column;
     bool coil_only;
     Value (*value)(const DesignResult& d);
+    bool text_needs_tube = false;  // a column of the text table only with --tube-c
 };
 
 Value network_value(const DesignResult& d, double design::Network::*figure)
@@ -26,6 +28,34 @@ Value coil_value(const DesignResult& d, double design::Coil::*figure)
     return d.coil->coil.*figure;
 }
 
+// A figure beyond the range of a double is no value: it has no number to
+// give in csv or json.
+Value finite(double figure)
+{
+    return std::isfinite(figure) ? Value(figure) : Value();
+}
+
+Value rating_value(const DesignResult& d, double design::Ratings::*figure)
+{
+    if (!d.ratings) return {};
+    return finite((*d.ratings).*figure);
+}
+
+Value known(const std::optional<double>& figure)
+{
+    return figure ? finite(*figure) : Value();
+}
+
+Value q_method_word(const DesignResult& d)
+{
+    return std::string(d.methods.network.q_method == design::QMethod::total ? "total" : "classic");
+}
+
+Value coil_method_word(const DesignResult& d)
+{
+    return std::string(d.methods.coil == CoilMethod::exact ? "exact" : "classic");
+}
+
 Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 {
     if (!d.sizes) return {};
@@ -33,7 +63,7 @@ Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 }
 
 // clang-format off
-const std::array<Field, 17> fields{{
+const auto fields = std::to_array<Field>({
     {{"voltage_v", texts::head_voltage, TextPlace::heading}, false,
      [](const DesignResult& d) -> Value { return d.entries.anode_voltage; }},
     {{"current_ma", texts::head_current, TextPlace::heading}, false,
@@ -75,7 +105,43 @@ const std::array<Field, 17> fields{{
      [](const DesignResult& d) -> Value { return std::string(status_word(d.status)); }},
     {{"message", "", TextPlace::hidden}, false,
      [](const DesignResult& d) -> Value { return d.message; }},
-}};
+    // The figures beyond the network come after the fields above, which
+    // keep their places.
+    {{"efficiency", texts::head_efficiency, TextPlace::heading}, false,
+     [](const DesignResult& d) -> Value { return d.methods.efficiency; }},
+    {{"factor_k", texts::head_factor, TextPlace::heading}, false,
+     [](const DesignResult& d) -> Value { return d.methods.network.factor_k; }},
+    {{"q_method", texts::head_q_method, TextPlace::heading}, false, q_method_word},
+    {{"power_out_w", texts::head_power_out, TextPlace::column}, false,
+     [](const DesignResult& d) { return rating_value(d, &design::Ratings::power_out); }},
+    {{"c1_peak_v", texts::head_c1_peak, TextPlace::column}, false,
+     [](const DesignResult& d) { return rating_value(d, &design::Ratings::c1_peak); }},
+    {{"c1_peak_dc_v", texts::head_c1_peak_dc, TextPlace::column}, false,
+     [](const DesignResult& d) { return rating_value(d, &design::Ratings::c1_peak_dc); }},
+    {{"c1_current_a", texts::head_c1_current, TextPlace::column}, false,
+     [](const DesignResult& d) { return rating_value(d, &design::Ratings::c1_current); }},
+    {{"l_current_a", texts::head_l_current, TextPlace::column}, false,
+     [](const DesignResult& d) { return rating_value(d, &design::Ratings::l_current); }},
+    {{"l_peak_v", texts::head_l_peak, TextPlace::column}, false,
+     [](const DesignResult& d) { return rating_value(d, &design::Ratings::l_peak); }},
+    {{"c2_peak_v", texts::head_c2_peak, TextPlace::column}, false,
+     [](const DesignResult& d) { return rating_value(d, &design::Ratings::c2_peak); }},
+    {{"c2_current_a", texts::head_c2_current, TextPlace::column}, false,
+     [](const DesignResult& d) { return rating_value(d, &design::Ratings::c2_current); }},
+    {{"h2_db", texts::head_h2, TextPlace::column}, false,
+     [](const DesignResult& d) { return known(d.h2); }},
+    {{"h3_db", texts::head_h3, TextPlace::column}, false,
+     [](const DesignResult& d) { return known(d.h3); }},
+    {{"tube_c_pf", texts::head_tube_c, TextPlace::heading}, false,
+     [](const DesignResult& d) -> Value { return d.methods.tube_c; }, true},
+    {{"c1_net_pf", texts::head_c1_net, TextPlace::column}, false,
+     [](const DesignResult& d) { return known(d.c1_net); }, true},
+    {{"coil_method", texts::head_coil_method, TextPlace::heading}, true, coil_method_word},
+    {{"turns_classic", texts::head_turns_classic, TextPlace::column}, true,
+     [](const DesignResult& d) { return known(d.turns_classic); }},
+    {{"turns_exact", texts::head_turns_exact, TextPlace::column}, true,
+     [](const DesignResult& d) { return known(d.turns_exact); }},
+});
 // clang-format on
 
 }  // namespace
@@ -83,8 +149,15 @@ const std::array<Field, 17> fields{{
 Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil)
 {
     Listing listing;
-    for (const Field& f : fields)
-        if (with_coil || !f.coil_only) listing.columns.push_back(f.column);
+    // Without a valve's capacitance C1 net is C1 itself: the text table
+    // does not show it twice.
+    const bool tube = !designs.empty() && designs.front().methods.tube_c > 0;
+    for (const Field& f : fields) {
+        if (!with_coil && f.coil_only) continue;
+        Column column = f.column;
+        if (f.text_needs_tube && !tube) column.place = TextPlace::hidden;
+        listing.columns.push_back(column);
+    }
     for (const DesignResult& d : designs) {
         ListingRow row{{}, d.message};
         for (const Field& f : fields)

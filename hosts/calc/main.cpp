@@ -1,5 +1,6 @@
 // pitank-calc: Pi-network and tank coil designs from the command line, and
 // the rows of a table file for spreadsheets.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "hosts/calc/calc_options.h"
 #include "hosts/calc/calc_texts.h"
 #include "hosts/calc/calc_version.h"
+#include "hosts/calc/coil_calculator.h"
 #include "hosts/calc/design_fields.h"
 #include "hosts/calc/output_formats.h"
 #include "hosts/calc/table_append.h"
@@ -79,7 +81,7 @@ int design_all(const Request& r)
     for (double f : frequencies) {
         const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q, f,
                                       *r.load_resistance};
-        DesignResult d = design_for(entries, sizes);
+        DesignResult d = design_for(entries, sizes, r.methods);
         if (d.status == Status::ok) {
             const design::Coil coil = d.coil ? d.coil->coil : design::Coil{};
             rows.push_back(design::table_row(d.entries, d.network.network,
@@ -98,6 +100,34 @@ int design_all(const Request& r)
     return refused ? status_refused : status_ok;
 }
 
+// --inductance: the coil alone, one calculation for each frequency (or one
+// without a power).
+int calculate_coils(const Request& r)
+{
+    const design::CoilSizes sizes{*r.former_diameter, *r.winding_length};
+    std::vector<CoilCalculation> coils;
+    if (r.power) {
+        for (double f : r.frequencies)
+            coils.push_back(calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f));
+    } else {
+        coils.push_back(
+            calculate_coil(*r.inductance, sizes, r.methods.coil, std::nullopt, std::nullopt));
+    }
+    print(format_listing(coil_listing(coils, r.power.has_value()), r.format));
+    for (const CoilCalculation& c : coils)
+        if (c.status != Status::ok) return status_refused;
+    return status_ok;
+}
+
+// A run whose output did not reach its reader failed, whatever it designed.
+int checked_output(int status)
+{
+    std::cout.flush();
+    if (std::cout) return status;
+    complain(texts::output_failed);
+    return std::max(status, status_refused);
+}
+
 int run(int argc, char** argv)
 {
     const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -109,14 +139,15 @@ int run(int argc, char** argv)
     const Request& r = parsed.request;
     if (r.help) {
         print(texts::help(options_help(), band_list()));
-        return status_ok;
+        return checked_output(status_ok);
     }
     if (r.version) {
         print(texts::version_line(calc_version));
-        return status_ok;
+        return checked_output(status_ok);
     }
-    if (r.table_file) return list_table(r);
-    return design_all(r);
+    if (r.table_file) return checked_output(list_table(r));
+    if (r.inductance) return checked_output(calculate_coils(r));
+    return checked_output(design_all(r));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "text/cp866.h"
 #include "platform/keys.h"
+#include "text/cp866.h"
 
 namespace pitank {
 

@@ -203,6 +203,37 @@ class TypicalRoad(BatchCase):
         self.assertIsNone(run.file("result.tbl"))
 
 
+
+class DetailsWindow(BatchCase):
+    """F2 ("\\0<") at the main menu, in both colour schemes."""
+
+    SCHEMES = (("colour", b"\r", 0x3F, 0x4F), ("monochrome", b"\0H \r", 0x70, 0x0F))
+    DESIGN = b"2000\r400\r12\r14.2\r75\r\r5\r7\r "
+
+    def test_shows_the_figures_and_closes_on_any_key(self):
+        for name, settings, panel, result in self.SCHEMES:
+            with self.subTest(name):
+                shown = Dump(self, Run(self, settings + self.DESIGN + b"\0<").stdout)
+                self.assertIn("ПОДРОБНОСТИ РАСЧЕТА", shown.rows[5])
+                self.assertIn("КПД 0.70", shown.rows[7])
+                self.assertIn("560.0", shown.rows[7])
+                self.assertIn("1673.3", shown.rows[11])
+                self.assertIn("3673.3", shown.rows[11])
+                self.assertIn("37.4", shown.rows[15])
+                self.assertIn("49.4", shown.rows[16])
+                self.assertIn("9.92", shown.rows[17])
+                self.assertIn("10.01", shown.rows[18])
+                self.assertEqual(shown.attrs[5][8], panel)
+                self.assertEqual(shown.attrs[7][44], result)
+                before = Run(self, settings + self.DESIGN).stdout
+                self.assertEqual(Run(self, settings + self.DESIGN + b"\0<x").stdout, before)
+
+    def test_without_a_design_gives_the_output_message(self):
+        run = Run(self, b"\r2000\r400\r12\r14.2\r5\r\r\0<")
+        self.assertEqual(run.status, 3)
+        self.assertIn("Нет расчета для вывода !", Dump(self, run.stdout).rows[11])
+
+
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)

@@ -170,7 +170,7 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
             self.assertEqual(screen(coil, 64, 11, 6).strip(), fixed(float(row["turns"]), 1))
             self.assertEqual(screen(coil, 64, 13, 6).strip(), fixed(float(row["wire_mm"]), 2))
             fits = row["wire_fits"] == "true"
-            self.assertEqual(words[-1], "yes" if fits else "no")
+            self.assertEqual(words[8], "yes" if fits else "no")
             to_output = b"\r" if fits else DOWN * 4 + b"\r"
             keys = coil_keys + b" " + to_output
         else:
@@ -197,7 +197,8 @@ class Formats(unittest.TestCase):
                               "-D", "5", "-l", "7")
         self.assertEqual(status, 0)
         heads, values = out.splitlines()[1:3]
-        self.assertEqual(values.split(),
+        # The columns of the network and coil come first; the ratings follow.
+        self.assertEqual(values.split()[:9],
                          ["14.20", "2500.00", "53.80", "2.67", "273.52", "800.00", "9.92", "5.25",
                           "yes"])
         self.assertEqual(heads.split()[:2], ["f", "(MHz)"])
@@ -209,13 +210,14 @@ class Formats(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertTrue(out.endswith("\r\n"))
         rows = list(csv.reader(io.StringIO(out, newline="")))
-        self.assertEqual(rows[0], ["voltage_v", "current_ma", "q", "frequency_mhz", "load_ohm",
-                                   "anode_load_ohm", "c1_pf", "l_uh", "c2_pf", "power_w",
-                                   "status", "message"])
+        # The fields of the network come first; the ratings follow.
+        self.assertEqual(rows[0][:12], ["voltage_v", "current_ma", "q", "frequency_mhz",
+                                        "load_ohm", "anode_load_ohm", "c1_pf", "l_uh", "c2_pf",
+                                        "power_w", "status", "message"])
         self.assertEqual([float(r[3]) for r in rows[1:]],
                          [1.9, 3.65, 7.1, 10.125, 14.175, 18.118, 21.225, 24.94, 28.5])
         for r in rows[1:]:
-            self.assertEqual(r[-2:], ["ok", ""])
+            self.assertEqual(r[10:12], ["ok", ""])
             self.assertNotIn(",", r[6])
 
     def test_full_precision_reads_back_to_the_same_double(self):
@@ -245,6 +247,13 @@ class Formats(unittest.TestCase):
         self.assertIn("frequency (-f) must be above 0", rows[1]["message"])
         self.assertEqual(rows[0]["c1_pf"][:6], "53.798")  # the network stands
         self.assertEqual(rows[0]["turns"], "")
+
+    def test_output_that_cannot_be_written_is_a_failure(self):
+        with open("/dev/full", "wb") as full:
+            p = subprocess.run([CALC, "-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R", "75"],
+                               stdout=full, stderr=subprocess.PIPE, timeout=20)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn(b"cannot be written", p.stderr)
 
     def test_a_wire_that_does_not_fit_is_no_refusal(self):
         status, out, _ = calc("-V", "2000", "-I", "500", "-Q", "12", "-f", "28", "-R", "75",

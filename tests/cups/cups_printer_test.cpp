@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "text/cp866.h"
 #include "tests/cups/private_cups.h"
+#include "text/cp866.h"
 
 namespace pitank {
 namespace {

@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "app/globals.h"
-#include "text/cp866.h"
 #include "tests/hardening/program_checks.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
+#include "text/cp866.h"
 
 namespace pitank::hardening {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "text/cp866.h"
 #include "tests/support/temp_folder.h"
+#include "text/cp866.h"
 
 namespace pitank::hardening {
 namespace {

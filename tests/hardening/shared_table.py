@@ -38,12 +38,18 @@ def batch_confirmed(status, out, err):
     return status == 3 and any(tones[i:i + 3] == CONFIRM for i in range(len(tones)))
 
 
+def calc_command(exe, k):
+    return [exe, "-V", "2000", "-I", "400", "-Q", "12", "-f", frequency(k), "-R", "75",
+            "-D", "5", "-l", "7", "--append", "result.tbl"]
+
+
 # One line a kind of writer: its command for design k from the program's
 # path, the bytes it reads on standard input, and whether its run says that
 # its row went in.
 Writer = collections.namedtuple("Writer", "command keys confirmed")
 WRITERS = {
     "pitank-batch": Writer(lambda exe, k: [exe], batch_keys, batch_confirmed),
+    "pitank-calc": Writer(calc_command, lambda k: b"", lambda status, out, err: status == 0),
 }
 
 

@@ -1,7 +1,7 @@
 #include "tests/support/screen_text.h"
 
-#include "text/cp866.h"
 #include "platform/video.h"
+#include "text/cp866.h"
 
 namespace pitank::test {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "text/cp866.h"
 #include "tests/support/temp_folder.h"
+#include "text/cp866.h"
 
 namespace pitank {
 namespace {

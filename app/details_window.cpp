@@ -1,0 +1,139 @@
+#include "app/details_window.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/design_record.h"
+#include "app/globals.h"
+#include "design/exact_coil.h"
+#include "design/harmonics.h"
+#include "design/ratings.h"
+#include "platform/console.h"
+#include "platform/text_file.h"
+#include "screen/cells.h"
+#include "screen/markup.h"
+#include "screen/message_box.h"
+#include "text/cp866.h"
+#include "text/numbers.h"
+
+namespace pitank {
+
+namespace {
+// The box, its shadow one cell right and below, and the cells saved.
+constexpr std::int16_t left = 8, top = 5, right = 72, bottom = 20;
+// A value field: its text right-aligned in value_width cells, then one
+// blank cell, so that no text reaches the field's last column and wraps.
+constexpr std::size_t value_width = 9;
+// The columns of the three value fields of a line.
+constexpr std::int16_t first_column = 27, second_column = 41, third_column = 55;
+
+// A label in the box's colour at a screen cell.
+void label(std::int16_t x, std::int16_t y, std::string_view text)
+{
+    set_window(left + 1, top + 1, right - 1, bottom - 1);
+    text_attr = scheme.panel_attr;
+    goto_xy(static_cast<std::int16_t>(x - left), static_cast<std::int16_t>(y - top));
+    write_text(text);
+    io_check("details_window");
+}
+
+// A number in a value field; one too long for it, or beyond the range of a
+// double, shows as stars, never cut.
+void value(std::int16_t x, std::int16_t y, double number, int decimals)
+{
+    std::string text = format_real(number, static_cast<int>(value_width), decimals);
+    if (text.size() > value_width || !std::isfinite(number)) text.assign(value_width, '*');
+    clear_box(x, y, static_cast<std::int16_t>(x + value_width), y, scheme.result_attr);
+    write_text(text);
+    io_check("details_window");
+}
+
+void draw_box()
+{
+    shadow_box(left, top, right, bottom, scheme.panel_attr, scheme.shadow_attr);
+    draw_frame(double_frame);
+    goto_xy(1, 2);
+    write_centred("ПОДРОБНОСТИ РАСЧЕТА"_cp);
+}
+
+void draw_ratings()
+{
+    const design::Ratings r =
+        design::component_ratings(calc_entries(), calc_network(), design::default_efficiency);
+    label(11, 8, "Выходная мощность при КПД "_cp);
+    label(37, 8, format_real(design::default_efficiency, 1, 2));
+    value(second_column, 8, r.power_out, 1);
+    label(51, 8, " Вт"_cp);
+    label(first_column, 10, "Амплитуда"_cp);
+    label(first_column, 11, "ВЧ, В"_cp);
+    label(second_column, 10, "С анодным"_cp);
+    label(second_column, 11, "напряж., В"_cp);
+    label(third_column, 10, "Ток"_cp);
+    label(third_column, 11, "действ., А"_cp);
+    label(11, 12, "Конденсатор C1"_cp);
+    value(first_column, 12, r.c1_peak, 1);
+    value(second_column, 12, r.c1_peak_dc, 1);
+    value(third_column, 12, r.c1_current, 2);
+    label(11, 13, "Катушка L"_cp);
+    value(first_column, 13, r.l_peak, 1);
+    value(third_column, 13, r.l_current, 2);
+    label(11, 14, "Конденсатор C2"_cp);
+    value(first_column, 14, r.c2_peak, 1);
+    value(third_column, 14, r.c2_current, 2);
+}
+
+void draw_harmonics()
+{
+    const design::Network n = calc_network();
+    for (const int harmonic : {2, 3}) {
+        const auto y = static_cast<std::int16_t>(14 + harmonic);
+        label(11, y, "Ослабление  -й гармоники"_cp);
+        label(22, y, std::string(1, static_cast<char>('0' + harmonic)));
+        value(second_column, y, design::harmonic_attenuation(n, calc.load_resistance, harmonic), 1);
+        label(51, y, " дБ"_cp);
+    }
+}
+
+void draw_coil()
+{
+    // The coil fields are zero until a coil is designed for this network.
+    if (!(calc.turns > 0)) {
+        label(11, 18, "Катушка не рассчитана"_cp);
+        return;
+    }
+    label(11, 18, "Число витков: по формуле"_cp);
+    value(second_column, 18, calc.turns, 2);
+    label(11, 19, "              точно"_cp);
+    const design::ExactTurns exact = design::exact_turns(calc.inductance, calc_coil_sizes());
+    if (exact.status == design::ExactCoilStatus::designed) {
+        value(second_column, 19, exact.turns, 2);
+    } else {
+        // A coil of no winding length is no current sheet.
+        label(second_column, 19, "        -  (l = 0)"_cp);
+    }
+}
+}  // namespace
+
+void details_window()
+{
+    // Figures for entries that a refused calculation left behind would
+    // belong to no design.
+    if (!design_calculated) {
+        message_box(" Нет расчета для вывода !  "_cp);
+        return;
+    }
+    set_window(left, top, right + 1, bottom + 1);
+    store_window(false);
+    draw_box();
+    draw_ratings();
+    draw_harmonics();
+    draw_coil();
+    hide_cursor();
+    read_key();
+    set_window(left, top, right + 1, bottom + 1);
+    store_window(true);
+}
+
+}  // namespace pitank

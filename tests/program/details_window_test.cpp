@@ -1,0 +1,133 @@
+// The details window of the main menu (F2): its figures for the typical
+// design, its frame and colours in both schemes, the screen put back cell
+// for cell, and the refusal without a calculated design.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "tests/support/screen_text.h"
+#include "tests/support/scripted_host.h"
+#include "text/cp866.h"
+
+namespace pitank::test {
+namespace {
+
+const std::string f2("\0<", 2);
+const std::string typed_design = "2000\r400\r12\r14.2\r75\r";
+const std::string coil_keys = "\r5\r7\r ";  // coil item, D 5, l 7, a key
+
+struct Scheme {
+    const char* name;
+    std::string settings_keys;  // what chooses the scheme in the dialog
+    std::uint8_t panel, shadow, result;
+};
+
+void PrintTo(const Scheme& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+// Every character and attribute of the screen.
+std::vector<std::uint8_t> screen_cells()
+{
+    std::vector<std::uint8_t> cells;
+    for (int y = 1; y <= 25; ++y)
+        for (int x = 1; x <= 80; ++x) {
+            cells.push_back(char_at(x, y));
+            cells.push_back(attr_at(x, y));
+        }
+    return cells;
+}
+
+std::vector<std::uint8_t> screen_after(const std::string& keys)
+{
+    ScriptedHost host(keys);
+    EXPECT_EQ(run_keys(host).status, 3);
+    return screen_cells();
+}
+
+bool row_has(int y, std::string_view cp866)
+{
+    return screen_row(y).find(cp866) != std::string::npos;
+}
+
+class DetailsWindow : public testing::TestWithParam<Scheme> {};
+
+TEST_P(DetailsWindow, ShowsTheFiguresOfTheTypicalDesign)
+{
+    const Scheme& s = GetParam();
+    ScriptedHost host(s.settings_keys + typed_design + f2);
+    ASSERT_EQ(run_keys(host).status, 3);
+    EXPECT_EQ(screen_text(8, 5, 2), "╔═"_cp);
+    EXPECT_EQ(screen_text(71, 20, 2), "═╝"_cp);
+    EXPECT_TRUE(row_has(6, "ПОДРОБНОСТИ РАСЧЕТА"_cp)) << row_utf8(6);
+    EXPECT_TRUE(row_has(8, "КПД 0.70"_cp)) << row_utf8(8);
+    EXPECT_EQ(screen_text(41, 8, 9), "    560.0");
+    // C1, L and C2: peak RF voltage, with the anode's DC, RMS current.
+    EXPECT_EQ(screen_text(27, 12, 38), "   1673.3        3673.3          5.68 ");
+    EXPECT_EQ(screen_text(27, 13, 38), "   1921.9                        5.70 ");
+    EXPECT_EQ(screen_text(27, 14, 38), "    289.8                        5.00 ");
+    EXPECT_EQ(screen_text(41, 16, 9), "     37.4") << row_utf8(16);
+    EXPECT_EQ(screen_text(41, 17, 9), "     49.4") << row_utf8(17);
+    EXPECT_TRUE(row_has(18, "Катушка не рассчитана"_cp)) << row_utf8(18);
+    // Drawn like the program's other windows.
+    EXPECT_EQ(attr_at(9, 6), s.panel);
+    EXPECT_EQ(attr_at(41, 8), s.result);
+    EXPECT_TRUE(all_attr(73, 6, 73, 21, s.shadow));
+    EXPECT_TRUE(all_attr(9, 21, 73, 21, s.shadow));
+}
+
+TEST_P(DetailsWindow, ShowsTheExactTurnsBesideTheClassicOnes)
+{
+    const Scheme& s = GetParam();
+    ScriptedHost host(s.settings_keys + typed_design + coil_keys + f2);
+    ASSERT_EQ(run_keys(host).status, 3);
+    EXPECT_EQ(screen_text(41, 18, 9), "     9.92") << row_utf8(18);
+    EXPECT_EQ(screen_text(41, 19, 9), "    10.01") << row_utf8(19);
+    ScriptedHost flat(s.settings_keys + typed_design + "\r5\r0\r " + f2);
+    ASSERT_EQ(run_keys(flat).status, 3);
+    EXPECT_TRUE(row_has(19, "-  (l = 0)")) << row_utf8(19);
+}
+
+TEST_P(DetailsWindow, AnyKeyPutsTheScreenBackCellForCell)
+{
+    const Scheme& s = GetParam();
+    struct Case {
+        std::string before;
+        std::int16_t below_bar;  // the item under the one the menu offers
+    };
+    for (const Case& c : {Case{typed_design, 2}, Case{typed_design + coil_keys, 6}}) {
+        const std::vector<std::uint8_t> menu = screen_after(s.settings_keys + c.before);
+        for (const std::string& key : {std::string("x"), std::string("\r"), f2})
+            EXPECT_EQ(screen_after(s.settings_keys + c.before + f2 + key), menu);
+        // The menu goes on where it was: Down and Enter choose the next item.
+        ScriptedHost host(s.settings_keys + c.before + f2 + " " + std::string("\0P\r", 3));
+        run_keys(host);
+        EXPECT_EQ(menu_choice, c.below_bar);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSchemes, DetailsWindow,
+                         testing::Values(Scheme{"colour", "\r", 0x3F, 0x01, 0x4F},
+                                         Scheme{"monochrome", up + " \r", 0x70, 0x70, 0x0F}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DetailsWindowRefusal, WithoutACalculatedDesignSaysSo)
+{
+    // A ratio too large for Q 12: R_L of 5 ohm; the key closes the message.
+    ScriptedHost host("\r2000\r400\r12\r14.2\r5\r\r" + f2);
+    ASSERT_EQ(run_keys(host).status, 3);
+    EXPECT_TRUE(row_has(12, "Нет расчета для вывода !"_cp)) << row_utf8(12);
+    EXPECT_FALSE(row_has(6, "ПОДРОБНОСТИ"_cp));
+}
+
+TEST(DetailsWindowRefusal, ALessThanSignWithoutThePrefixIsNoF2)
+{
+    const std::vector<std::uint8_t> menu = screen_after(typical_entries());
+    EXPECT_EQ(screen_after(typical_entries() + "<"), menu);
+}
+
+}  // namespace
+}  // namespace pitank::test
