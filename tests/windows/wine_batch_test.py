@@ -32,9 +32,9 @@ KEYS = (
 
 
 # Steps that lead somewhere: the coil design, an output, another frequency
-# or load, the menu bar moved.
+# or load, the menu bar moved, F2 (the engineering figures).
 STEPS = [b"\r5\r7\r ", b"\r3\r30\r ", b"\x00P\x00P\x00P\x00P\r", b"\x00P\r7.1\r",
-         b"\x00P\x00P\r50\r", b"\x00H\r", b"\r"]
+         b"\x00P\x00P\r50\r", b"\x00H\r", b"\r", b"\x00<"]
 
 
 def random_stream(seed):
