@@ -30,8 +30,9 @@ constexpr const char* help_text = pitank::translatable(
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "Exit status: 0 at the end of a run; 2 for a bad argument; 3 when the input\n"
-    "ends while the program waits for a key; 128+N after signal N.\n");
+    "Exit status: 0 at the end of a run; 1 when the screen cannot be written;\n"
+    "2 for a bad argument; 3 when the input ends while the program waits for a\n"
+    "key; 128+N after signal N.\n");
 
 }  // namespace
 

@@ -52,9 +52,10 @@ std::string help(std::string_view options_list, std::string_view band_list)
     return text;
 }
 
-std::string version_line(std::string_view version)
+std::string version_line(std::string_view version, std::string_view copyright)
 {
-    return std::string(program_name) + " " + std::string(version) + "\n";
+    return std::string(program_name) + " " + std::string(version) + "\n" + std::string(copyright) +
+           "\n";
 }
 
 std::string usage_error(std::string_view problem)

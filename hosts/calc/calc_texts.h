@@ -13,8 +13,8 @@ inline constexpr std::string_view program_name = "pitank-calc";
 
 // The help: synopsis, the options (from the option table), bands and exits.
 std::string help(std::string_view options_list, std::string_view band_list);
-// The line --version prints.
-std::string version_line(std::string_view version);
+// The lines --version prints: the name and version, then the copyright.
+std::string version_line(std::string_view version, std::string_view copyright);
 
 // Option help lines, one for each option.
 inline constexpr std::string_view help_voltage = "anode voltage, V";

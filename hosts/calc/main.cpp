@@ -14,7 +14,7 @@
 #include "hosts/calc/calc_design.h"
 #include "hosts/calc/calc_options.h"
 #include "hosts/calc/calc_texts.h"
-#include "hosts/calc/calc_version.h"
+#include "hosts/common/version.h"
 #include "hosts/calc/coil_calculator.h"
 #include "hosts/calc/design_fields.h"
 #include "hosts/calc/output_formats.h"
@@ -142,7 +142,7 @@ int run(int argc, char** argv)
         return checked_output(status_ok);
     }
     if (r.version) {
-        print(texts::version_line(calc_version));
+        print(texts::version_line(release_version, copyright_line));
         return checked_output(status_ok);
     }
     if (r.table_file) return checked_output(list_table(r));

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hosts/common/messages.h"
+#include "platform/render/png_file.h"
 #include "platform/render/screen_renderer.h"
 
 namespace pitank {
@@ -34,6 +35,27 @@ bool shows_nothing()
     if (driver == nullptr) return true;
     const std::string_view name = driver;
     return SDL_getenv("SDL_VIDEODRIVER") == nullptr && (name == "offscreen" || name == "dummy");
+}
+
+// The program's icon on the window's frame and in the task bar: the
+// installed one, or the source's for a program that is not installed; the
+// window goes without when neither can be read.
+void show_icon(SDL_Window* window)
+{
+    for (const char* path : {PITANK_INSTALLED_ICON, PITANK_SOURCE_ICON}) {
+        try {
+            RgbImage icon = read_png(path);
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 24,
+                                                   icon.width * 3, SDL_PIXELFORMAT_RGB24);
+            if (surface == nullptr) return;
+            SDL_SetWindowIcon(window, surface);
+            SDL_FreeSurface(surface);
+            return;
+        } catch (const PngError&) {
+            continue;
+        }
+    }
 }
 
 }  // namespace
@@ -80,6 +102,7 @@ ScreenWindow::ScreenWindow()
                                    screen_width * scale, screen_height * scale,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
     if (!window_) fail(translatable("cannot open a window"));
+    show_icon(window_.get());
     SDL_SetWindowMinimumSize(window_.get(), screen_width, screen_height);
 
     // SDL's own software renderer unless the user picks another: the image

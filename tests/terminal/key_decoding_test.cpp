@@ -10,8 +10,12 @@ namespace {
 
 std::vector<int> codes_of(TerminalKey key)
 {
+    // Element by element: copying the range makes GCC 12 warn falsely
+    // (-Wmaybe-uninitialized) in Release builds.
     const KeyCodes k = decode_key(key);
-    return std::vector<int>(k.codes.begin(), k.codes.begin() + k.count);
+    std::vector<int> codes;
+    for (std::uint8_t i = 0; i < k.count; ++i) codes.push_back(k.codes[i]);
+    return codes;
 }
 
 std::vector<int> typed(char32_t c)

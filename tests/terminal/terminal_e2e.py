@@ -300,14 +300,15 @@ class Session:
     before and after it and its exit status; with the program's cell screen
     alongside."""
 
-    def __init__(self, ctx, columns=80, rows=25, env=None, shell_setup="", job_control=False):
+    def __init__(self, ctx, columns=80, rows=25, env=None, shell_setup="", job_control=False,
+                 args=()):
         self.ctx = ctx
         self.sent = b""
         self.modes_before = os.path.join(ctx.folder, "modes.before")
         self.modes_after = os.path.join(ctx.folder, "modes.after")
         self.status_file = os.path.join(ctx.folder, "status")
         q = shlex.quote
-        run = f"{q(ctx.pitank)}; s=$?; "
+        run = f"{' '.join(q(a) for a in (ctx.pitank, *args))}; s=$?; "
         if job_control:
             # Ctrl-Z stops pitank as in an interactive shell; a line typed
             # at the shell then brings it back with fg, up to three times
@@ -659,6 +660,35 @@ def case_tone(ctx):
     check(abs(tone.ms(rate) - 30) <= 2, f"the tone 30 ms long, got {tone.ms(rate):.2f} ms")
     check(abs(tone.hz(rate) - 1000) <= 10, f"the tone at 1000 Hz, got {tone.hz(rate):.1f} Hz")
     check(0.3 <= tone.peak <= 0.45, f"about 0.375 of full scale, got {tone.peak:.3f}")
+
+
+def case_bell(ctx):
+    """Where a typo's beep goes: the terminal's bell over SSH and when asked,
+    the sound card on a local terminal with a sound device."""
+    ssh = {"SSH_CONNECTION": "192.0.2.1 50000 192.0.2.2 22"}
+    no_card = {"SDL_AUDIODRIVER": "pitank_no_such_driver"}
+    for env, args, rings in (
+            (ssh, (), True),
+            ({"SSH_TTY": "/dev/pts/9"}, (), True),
+            ({}, (), False),              # local, SDL's dummy device opens
+            (no_card, (), True),          # local, but no device opens
+            (ssh, ("--sound=off",), False),
+            (ssh, ("--sound=device",), False),
+            ({}, ("--sound=bell",), True)):
+        what = f"{env} {args}"
+        s = Session(ctx, env=env, args=args)
+        s.settle()
+        s.press("Down", "Up")  # the dialog's clicks ring nothing
+        s.settle()
+        check(s.terminal.info("window_bell_flag")["window_bell_flag"] == "0", f"{what}: a click rang")
+        s.press("Enter", "12,5", "Enter")  # a typo
+        s.settle()
+        time.sleep(0.3)  # the typo's tone lasts 150 ms
+        flag = s.terminal.info("window_bell_flag")["window_bell_flag"]
+        check(flag == ("1" if rings else "0"), f"{what}: the bell flag is {flag} after a typo")
+        s.press(*DESIGN, "Escape")
+        check(s.status() == 0, f"{what}: status 0")
+        s.terminal.close()
 
 
 def case_not_a_terminal(ctx):

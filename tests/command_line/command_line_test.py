@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""The command lines of the programs: --help and --version answer with
+status 0 without a terminal or a display, an unknown argument is one line
+on standard error and status 2 before anything else happens (in a terminal,
+nothing else reaches it), and the messages follow the locale.
+
+    command_line_test.py VERSION LOCALEDIR PROGRAM...
+"""
+import os
+import pty
+import subprocess
+import sys
+import tempfile
+
+failures = []
+# Programs whose messages have no translation yet: their texts are English
+# in every locale.
+UNTRANSLATED = {"pitank-calc"}
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def bare_env(**extra):
+    """No terminal type, no display, no locale of the user's."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "TERM", "LANGUAGE", "LANG")
+           and not k.startswith("LC_")}
+    env.update(extra)
+    return env
+
+
+def run(program, *args, env=None, cwd=None):
+    return subprocess.run([program, *args], stdin=subprocess.DEVNULL, capture_output=True,
+                          env=env or bare_env(), cwd=cwd, timeout=20)
+
+
+def in_terminal(program, *args):
+    """Runs the program on a pseudo-terminal; its status and all it sent."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        env = bare_env(TERM="xterm-256color", LC_ALL="C.UTF-8")
+        os.execve(program, [program, *args], env)
+    sent = b""
+    while True:
+        try:
+            chunk = os.read(fd, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        sent += chunk
+    _, status = os.waitpid(pid, 0)
+    os.close(fd)
+    return os.waitstatus_to_exitcode(status), sent
+
+
+def main():
+    version, localedir, programs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    with tempfile.TemporaryDirectory(prefix="pitank-cli-") as folder:
+        for program in programs:
+            name = os.path.basename(program)
+            bad_arguments = ["--bogus", "-x", "extra", "--help=yes", "--sound"]
+            if name in ("pitank", "pitank-window"):
+                bad_arguments.append("--sound=loud")
+            for option, first in (("--help", f"Usage: {name}"), ("--version", f"{name} {version}")):
+                r = run(program, option, cwd=folder)
+                out = r.stdout.decode()
+                check(r.returncode == 0, f"{name} {option}: status {r.returncode}")
+                check(out.startswith(first), f"{name} {option}: begins {out[:40]!r}")
+                check(r.stderr == b"", f"{name} {option}: said {r.stderr!r} on standard error")
+            r = run(program, "--version")
+            check("Copyright (c)" in r.stdout.decode() and "the pitank authors" in r.stdout.decode(),
+                  f"{name} --version: no copyright line")
+            for bad in bad_arguments:
+                r = run(program, bad, cwd=folder)
+                err = r.stderr.decode()
+                check(r.returncode == 2, f"{name} {bad}: status {r.returncode}, not 2")
+                check(err.count("\n") == 1 and bad in err and "--help" in err,
+                      f"{name} {bad}: not one line naming it: {err!r}")
+                check(r.stdout == b"", f"{name} {bad}: wrote {r.stdout!r}")
+            check(os.listdir(folder) == [], f"{name}: left {os.listdir(folder)}")
+
+            # The messages follow the locale; English without a translation.
+            locales = (({"LC_ALL": "C.UTF-8", "LANGUAGE": "ru"}, True),
+                       ({"LC_ALL": "C.UTF-8", "LANGUAGE": "de"}, False),
+                       ({"LC_ALL": "C.UTF-8"}, False),
+                       ({"LANGUAGE": "ru"}, False))  # the C locale: untranslated
+            for env, russian in () if name in UNTRANSLATED else locales:
+                r = run(program, "--bogus", env=bare_env(TEXTDOMAINDIR=localedir, **env))
+                err = r.stderr.decode("utf-8", "replace")
+                check(("неизвестный аргумент" in err) == russian and ("unknown argument" in err) != russian,
+                      f"{name} with {env}: {err!r}")
+                r = run(program, "--help", env=bare_env(TEXTDOMAINDIR=localedir, **env))
+                check(("Запуск:" in r.stdout.decode()) == russian, f"{name} --help with {env}")
+
+            if name == "pitank":
+                status, sent = in_terminal(program, "--bogus")
+                check(status == 2, f"pitank --bogus in a terminal: status {status}")
+                check(sent == b"pitank: unknown argument '--bogus'; see 'pitank --help'\r\n",
+                      f"pitank --bogus sent more than its line to the terminal: {sent!r}")
+                status, sent = in_terminal(program, "--help")
+                check(status == 0 and b"\x1b" not in sent, f"pitank --help in a terminal: {status}, {sent[:60]!r}")
+    for f in failures:
+        print("FAIL", f, file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
