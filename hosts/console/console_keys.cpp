@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "text/cp866.h"
 #include "platform/keys.h"
+#include "text/cp866.h"
 
 namespace pitank::console {
 
