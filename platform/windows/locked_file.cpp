@@ -59,6 +59,7 @@ int LockedFile::open(std::string_view name)
     fd_.reset();
     created_path_.clear();
     const std::string path(name);
+    if (windows::is_folder(path)) return ERROR_ACCESS_DENIED;  // no table, and never one
     int error = 0;
     for (int attempt = 0; attempt < open_attempts; ++attempt) {
         // Made here only if no one else made it, so that this output knows

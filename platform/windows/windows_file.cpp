@@ -37,6 +37,12 @@ int open_shared(const std::string& name, DWORD access, DWORD disposition, Unique
     return 0;
 }
 
+bool is_folder(const std::string& name)
+{
+    const DWORD attributes = GetFileAttributesW(wide_name(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 HANDLE handle_of(const UniqueFd& fd)
 {
     return reinterpret_cast<HANDLE>(_get_osfhandle(fd.get()));

@@ -19,6 +19,9 @@ std::wstring wide_name(const std::string& name);
 // the Windows error code.
 int open_shared(const std::string& name, DWORD access, DWORD disposition, UniqueFd& fd);
 
+// True when the name stands for a folder.
+bool is_folder(const std::string& name);
+
 // The handle inside the descriptor.
 HANDLE handle_of(const UniqueFd& fd);
 
