@@ -195,7 +195,7 @@ std::string options_help()
         names += "--" + std::string(option.long_name);
         if (takes_value(option)) names += " " + std::string(option.value_name);
         if (names.size() < 26) names.resize(26, ' ');
-        text += names + " " + std::string(option.help) + "\n";
+        text += names + " " + translated(option.help) + "\n";
     }
     return text;
 }

@@ -1,11 +1,14 @@
 // Every text pitank-calc shows its user: the help, the messages, the column
-// heads and the words of its refusals. Plain English, kept together so that
-// they can be translated in one place.
+// heads and the words of its refusals. Plain English, kept together and
+// marked for the message catalogue: each is shown through tr, so that the
+// user reads it in the locale's language.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "hosts/common/messages.h"
 
 namespace pitank::calculator::texts {
 
@@ -17,21 +20,24 @@ std::string help(std::string_view options_list, std::string_view band_list);
 std::string version_line(std::string_view version, std::string_view copyright);
 
 // Option help lines, one for each option.
-inline constexpr std::string_view help_voltage = "anode voltage, V";
-inline constexpr std::string_view help_current = "total anode current, mA";
-inline constexpr std::string_view help_q = "loaded Q of the tank circuit";
+inline constexpr std::string_view help_voltage = translatable("anode voltage, V");
+inline constexpr std::string_view help_current = translatable("total anode current, mA");
+inline constexpr std::string_view help_q = translatable("loaded Q of the tank circuit");
 inline constexpr std::string_view help_frequency =
-    "frequency, MHz; several as a comma-separated list";
-inline constexpr std::string_view help_load = "load (feeder) resistance, ohm";
-inline constexpr std::string_view help_diameter = "coil former diameter, cm (with --length)";
-inline constexpr std::string_view help_length = "coil winding length, cm (with --diameter)";
-inline constexpr std::string_view help_bands = "one design in each amateur HF band";
-inline constexpr std::string_view help_format = "output: text (the default), csv or json";
+    translatable("frequency, MHz; several as a comma-separated list");
+inline constexpr std::string_view help_load = translatable("load (feeder) resistance, ohm");
+inline constexpr std::string_view help_diameter =
+    translatable("coil former diameter, cm (with --length)");
+inline constexpr std::string_view help_length =
+    translatable("coil winding length, cm (with --diameter)");
+inline constexpr std::string_view help_bands = translatable("one design in each amateur HF band");
+inline constexpr std::string_view help_format =
+    translatable("output: text (the default), csv or json");
 inline constexpr std::string_view help_append =
-    "append each designed row to a pitank table file (CP866)";
-inline constexpr std::string_view help_table = "list the rows of a pitank table file";
-inline constexpr std::string_view help_help = "show this help and exit";
-inline constexpr std::string_view help_version = "show the version and exit";
+    translatable("append each designed row to a pitank table file (CP866)");
+inline constexpr std::string_view help_table = translatable("list the rows of a pitank table file");
+inline constexpr std::string_view help_help = translatable("show this help and exit");
+inline constexpr std::string_view help_version = translatable("show the version and exit");
 
 // Usage errors (exit status 2): each names the option and the problem.
 // The line a usage error prints: the program, the problem, the hint to --help.
@@ -53,25 +59,28 @@ std::string missing_entry(std::string_view option);
 // An argument that belongs to no option.
 std::string unexpected_argument(std::string_view argument);
 inline constexpr std::string_view frequency_or_bands =
-    "give the frequency (-f) or --bands, not both";
-inline constexpr std::string_view no_frequency = "the frequency (-f) or --bands is missing";
+    translatable("give the frequency (-f) or --bands, not both");
+inline constexpr std::string_view no_frequency =
+    translatable("the frequency (-f) or --bands is missing");
 inline constexpr std::string_view both_sizes =
-    "the coil needs both sizes, --diameter (-D) and --length (-l)";
+    translatable("the coil needs both sizes, --diameter (-D) and --length (-l)");
 inline constexpr std::string_view table_alone =
-    "--table lists a table file and takes no design entries and no --append";
+    translatable("--table lists a table file and takes no design entries and no --append");
 
 // Run-time failures (exit status 1).
 // The table file did not take the rows; it is as it was.
 std::string append_failed(std::string_view file);
 // Standard output did not take what was printed.
-inline constexpr std::string_view output_failed = "pitank-calc: the output cannot be written\n";
+inline constexpr std::string_view output_failed =
+    translatable("pitank-calc: the output cannot be written\n");
 // The file given to --table cannot be opened or read.
 std::string table_unreadable(std::string_view file);
 // The first line (counted from 1) that a pitank table cannot hold, and why.
 std::string table_bad_line(std::string_view file, std::size_t line, std::string_view what);
-inline constexpr std::string_view table_empty = "the file is empty";
-inline constexpr std::string_view table_header_expected = "a line of the table's header expected";
-inline constexpr std::string_view table_row_expected = "a table row expected";
+inline constexpr std::string_view table_empty = translatable("the file is empty");
+inline constexpr std::string_view table_header_expected =
+    translatable("a line of the table's header expected");
+inline constexpr std::string_view table_row_expected = translatable("a table row expected");
 
 // Refusals of a design, in words that say what to change:
 // An entry that is zero or negative, with its value and unit.
@@ -89,19 +98,19 @@ std::string bad_coil_sizes(double diameter, double length);
 std::string no_coil_from_sizes(double diameter, double length);
 
 // Names of the entries and results in the refusals.
-inline constexpr std::string_view entry_voltage = "anode voltage (-V)";
-inline constexpr std::string_view entry_current = "anode current (-I)";
-inline constexpr std::string_view entry_q = "loaded Q (-Q)";
-inline constexpr std::string_view entry_frequency = "frequency (-f)";
-inline constexpr std::string_view entry_load = "load resistance (-R)";
-inline constexpr std::string_view result_anode_load = "anode load resistance R_a";
-inline constexpr std::string_view result_c1_reactance = "reactance of C1";
-inline constexpr std::string_view result_ratio = "ratio R_a/R_L";
-inline constexpr std::string_view result_c2_reactance = "reactance of C2";
-inline constexpr std::string_view result_inductive_reactance = "reactance of L";
-inline constexpr std::string_view result_c1 = "capacitance C1";
-inline constexpr std::string_view result_c2 = "capacitance C2";
-inline constexpr std::string_view result_inductance = "inductance L";
+inline constexpr std::string_view entry_voltage = translatable("anode voltage (-V)");
+inline constexpr std::string_view entry_current = translatable("anode current (-I)");
+inline constexpr std::string_view entry_q = translatable("loaded Q (-Q)");
+inline constexpr std::string_view entry_frequency = translatable("frequency (-f)");
+inline constexpr std::string_view entry_load = translatable("load resistance (-R)");
+inline constexpr std::string_view result_anode_load = translatable("anode load resistance R_a");
+inline constexpr std::string_view result_c1_reactance = translatable("reactance of C1");
+inline constexpr std::string_view result_ratio = translatable("ratio R_a/R_L");
+inline constexpr std::string_view result_c2_reactance = translatable("reactance of C2");
+inline constexpr std::string_view result_inductive_reactance = translatable("reactance of L");
+inline constexpr std::string_view result_c1 = translatable("capacitance C1");
+inline constexpr std::string_view result_c2 = translatable("capacitance C2");
+inline constexpr std::string_view result_inductance = translatable("inductance L");
 
 // Units.
 inline constexpr std::string_view unit_v = "V";
@@ -111,43 +120,49 @@ inline constexpr std::string_view unit_ohm = "ohm";
 inline constexpr std::string_view unit_none = "";
 
 // Column heads of the text table and the labels of its heading line.
-inline constexpr std::string_view head_voltage = "V (V)";
-inline constexpr std::string_view head_current = "I (mA)";
-inline constexpr std::string_view head_q = "Q";
-inline constexpr std::string_view head_frequency = "f (MHz)";
-inline constexpr std::string_view head_load = "R_L (Ω)";
-inline constexpr std::string_view head_anode_load = "R_a (Ω)";
-inline constexpr std::string_view head_c1 = "C1 (pF)";
-inline constexpr std::string_view head_l = "L (µH)";
-inline constexpr std::string_view head_c2 = "C2 (pF)";
-inline constexpr std::string_view head_power = "P (W)";
-inline constexpr std::string_view head_diameter_cm = "D (cm)";
-inline constexpr std::string_view head_length_cm = "l (cm)";
-inline constexpr std::string_view head_diameter_mm = "D (mm)";
-inline constexpr std::string_view head_length_mm = "l (mm)";
-inline constexpr std::string_view head_turns = "turns";
-inline constexpr std::string_view head_wire = "wire (mm)";
-inline constexpr std::string_view head_fits = "fits";
+inline constexpr std::string_view head_voltage = translatable("V (V)");
+inline constexpr std::string_view head_current = translatable("I (mA)");
+inline constexpr std::string_view head_q = translatable("Q");
+inline constexpr std::string_view head_frequency = translatable("f (MHz)");
+inline constexpr std::string_view head_load = translatable("R_L (Ω)");
+inline constexpr std::string_view head_anode_load = translatable("R_a (Ω)");
+inline constexpr std::string_view head_c1 = translatable("C1 (pF)");
+inline constexpr std::string_view head_l = translatable("L (µH)");
+inline constexpr std::string_view head_c2 = translatable("C2 (pF)");
+inline constexpr std::string_view head_power = translatable("P (W)");
+inline constexpr std::string_view head_diameter_cm = translatable("D (cm)");
+inline constexpr std::string_view head_length_cm = translatable("l (cm)");
+inline constexpr std::string_view head_diameter_mm = translatable("D (mm)");
+inline constexpr std::string_view head_length_mm = translatable("l (mm)");
+inline constexpr std::string_view head_turns = translatable("turns");
+inline constexpr std::string_view head_wire = translatable("wire (mm)");
+inline constexpr std::string_view head_fits = translatable("fits");
 // Before the message of a refused design in the text table.
-inline constexpr std::string_view refused = "refused:";
-inline constexpr std::string_view yes = "yes";
-inline constexpr std::string_view no = "no";
+inline constexpr std::string_view refused = translatable("refused:");
+inline constexpr std::string_view yes = translatable("yes");
+inline constexpr std::string_view no = translatable("no");
 
 // The options beyond the entries: the methods and the coil calculator.
 inline constexpr std::string_view help_efficiency =
-    "anode efficiency, 0 to 1 (default 0.7), for P out";
-inline constexpr std::string_view help_factor = "R_a = V / (K * I); 2 (the default) is pitank's";
-inline constexpr std::string_view help_class = "K of a class: AB 1.5, B 1.57, C 2";
-inline constexpr std::string_view help_q_method = "Q is classic (default) Q1, or total Q1 + Q2";
-inline constexpr std::string_view help_tube_c = "valve's output C and strays, pF, taken off C1";
-inline constexpr std::string_view help_coil_method = "turns by classic (default) formula or exact";
-inline constexpr std::string_view help_inductance = "coil alone: the turns for this L, uH, -D, -l";
-inline constexpr std::string_view help_power = "coil alone, with -f: power supplied, W, for wire";
+    translatable("anode efficiency, 0 to 1 (default 0.7), for P out");
+inline constexpr std::string_view help_factor =
+    translatable("R_a = V / (K * I); 2 (the default) is pitank's");
+inline constexpr std::string_view help_class = translatable("K of a class: AB 1.5, B 1.57, C 2");
+inline constexpr std::string_view help_q_method =
+    translatable("Q is classic (default) Q1, or total Q1 + Q2");
+inline constexpr std::string_view help_tube_c =
+    translatable("valve's output C and strays, pF, taken off C1");
+inline constexpr std::string_view help_coil_method =
+    translatable("turns by classic (default) formula or exact");
+inline constexpr std::string_view help_inductance =
+    translatable("coil alone: the turns for this L, uH, -D, -l");
+inline constexpr std::string_view help_power =
+    translatable("coil alone, with -f: power supplied, W, for wire");
 
 // Usage errors of those options.
-inline constexpr std::string_view range_fraction = "above 0 and at most 1";
-inline constexpr std::string_view range_positive = "above 0";
-inline constexpr std::string_view range_not_negative = "0 or more";
+inline constexpr std::string_view range_fraction = translatable("above 0 and at most 1");
+inline constexpr std::string_view range_positive = translatable("above 0");
+inline constexpr std::string_view range_not_negative = translatable("0 or more");
 inline constexpr std::string_view class_words = "AB, B, C";
 inline constexpr std::string_view method_words_q = "classic, total";
 inline constexpr std::string_view method_words_coil = "classic, exact";
@@ -155,19 +170,20 @@ inline constexpr std::string_view method_words_coil = "classic, exact";
 std::string out_of_range(std::string_view option, std::string_view value, std::string_view range);
 // A word option whose value is none of the listed words.
 std::string unknown_word(std::string_view option, std::string_view value, std::string_view listed);
-inline constexpr std::string_view factor_or_class = "give the factor (-K) or --class, not both";
-inline constexpr std::string_view coil_calculator_alone =
+inline constexpr std::string_view factor_or_class =
+    translatable("give the factor (-K) or --class, not both");
+inline constexpr std::string_view coil_calculator_alone = translatable(
     "the coil calculator (--inductance) takes -D, -l, --coil-method, --power, -f and "
-    "--format only";
-inline constexpr std::string_view coil_calculator_sizes =
-    "the coil calculator (--inductance) needs both sizes, --diameter (-D) and --length (-l)";
-inline constexpr std::string_view coil_calculator_power =
-    "the coil calculator's wire needs both the power (--power) and the frequency (-f)";
+    "--format only");
+inline constexpr std::string_view coil_calculator_sizes = translatable(
+    "the coil calculator (--inductance) needs both sizes, --diameter (-D) and --length (-l)");
+inline constexpr std::string_view coil_calculator_power = translatable(
+    "the coil calculator's wire needs both the power (--power) and the frequency (-f)");
 inline constexpr std::string_view power_needs_inductance =
-    "--power is for the coil calculator, with --inductance";
+    translatable("--power is for the coil calculator, with --inductance");
 
 // What the help says of the figures beyond the network.
-inline constexpr std::string_view help_figures =
+inline constexpr std::string_view help_figures = translatable(
     "Beside the network each design gives the output power P out = eff * V * I and,\n"
     "for the lossless network matched to the load, the peak RF voltages across C1\n"
     "(also with the anode's DC on it), L and C2 and their RMS currents, and how much\n"
@@ -177,7 +193,7 @@ inline constexpr std::string_view help_figures =
     "valve alone exceeds, naming the least Q that works. The total Q method takes\n"
     "Q = Q1 + Q2 of the input and output sections; the exact coil solves the\n"
     "current-sheet inductance with Nagaoka's coefficient (elliptic integrals).\n"
-    "In the full-screen pitank, F2 at the menu shows these figures.\n";
+    "In the full-screen pitank, F2 at the menu shows these figures.\n");
 
 // Refusals of the methods.
 // The valve alone has C1 or more: the least loaded Q at which it works.
@@ -190,24 +206,24 @@ std::string inductance_not_positive(double inductance);
 std::string power_not_positive(double power, double frequency);
 
 // Column heads and heading labels of the figures beyond the network.
-inline constexpr std::string_view head_efficiency = "eff";
-inline constexpr std::string_view head_factor = "K";
-inline constexpr std::string_view head_q_method = "Q method";
-inline constexpr std::string_view head_power_out = "P out (W)";
-inline constexpr std::string_view head_c1_peak = "C1 pk (V)";
-inline constexpr std::string_view head_c1_peak_dc = "C1 pk+DC (V)";
-inline constexpr std::string_view head_c1_current = "I C1 (A)";
-inline constexpr std::string_view head_l_current = "I L (A)";
-inline constexpr std::string_view head_l_peak = "L pk (V)";
-inline constexpr std::string_view head_c2_peak = "C2 pk (V)";
-inline constexpr std::string_view head_c2_current = "I C2 (A)";
-inline constexpr std::string_view head_h2 = "H2 (dB)";
-inline constexpr std::string_view head_h3 = "H3 (dB)";
-inline constexpr std::string_view head_tube_c = "C tube (pF)";
-inline constexpr std::string_view head_c1_net = "C1 net (pF)";
-inline constexpr std::string_view head_coil_method = "coil";
-inline constexpr std::string_view head_turns_classic = "turns classic";
-inline constexpr std::string_view head_turns_exact = "turns exact";
-inline constexpr std::string_view head_inductance = "L (µH)";
+inline constexpr std::string_view head_efficiency = translatable("eff");
+inline constexpr std::string_view head_factor = translatable("K");
+inline constexpr std::string_view head_q_method = translatable("Q method");
+inline constexpr std::string_view head_power_out = translatable("P out (W)");
+inline constexpr std::string_view head_c1_peak = translatable("C1 pk (V)");
+inline constexpr std::string_view head_c1_peak_dc = translatable("C1 pk+DC (V)");
+inline constexpr std::string_view head_c1_current = translatable("I C1 (A)");
+inline constexpr std::string_view head_l_current = translatable("I L (A)");
+inline constexpr std::string_view head_l_peak = translatable("L pk (V)");
+inline constexpr std::string_view head_c2_peak = translatable("C2 pk (V)");
+inline constexpr std::string_view head_c2_current = translatable("I C2 (A)");
+inline constexpr std::string_view head_h2 = translatable("H2 (dB)");
+inline constexpr std::string_view head_h3 = translatable("H3 (dB)");
+inline constexpr std::string_view head_tube_c = translatable("C tube (pF)");
+inline constexpr std::string_view head_c1_net = translatable("C1 net (pF)");
+inline constexpr std::string_view head_coil_method = translatable("coil");
+inline constexpr std::string_view head_turns_classic = translatable("turns classic");
+inline constexpr std::string_view head_turns_exact = translatable("turns exact");
+inline constexpr std::string_view head_inductance = translatable("L (µH)");
 
 }  // namespace pitank::calculator::texts

@@ -14,12 +14,12 @@
 #include "hosts/calc/calc_design.h"
 #include "hosts/calc/calc_options.h"
 #include "hosts/calc/calc_texts.h"
-#include "hosts/common/version.h"
 #include "hosts/calc/coil_calculator.h"
 #include "hosts/calc/design_fields.h"
 #include "hosts/calc/output_formats.h"
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
+#include "hosts/common/version.h"
 #include "platform/standard_streams.h"
 
 namespace pitank::calculator {
@@ -124,7 +124,7 @@ int checked_output(int status)
 {
     std::cout.flush();
     if (std::cout) return status;
-    complain(texts::output_failed);
+    complain(translated(texts::output_failed));
     return std::max(status, status_refused);
 }
 
@@ -156,5 +156,6 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     pitank::use_binary_streams();
+    pitank::use_messages();
     return pitank::calculator::run(argc, argv);
 }

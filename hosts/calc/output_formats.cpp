@@ -22,7 +22,7 @@ std::size_t width(std::string_view s)
 std::string text_value(const Value& v)
 {
     if (const auto* x = std::get_if<double>(&v)) return table_precision(*x);
-    if (const auto* b = std::get_if<bool>(&v)) return std::string(*b ? texts::yes : texts::no);
+    if (const auto* b = std::get_if<bool>(&v)) return translated(*b ? texts::yes : texts::no);
     if (const auto* s = std::get_if<std::string>(&v)) return *s;
     return {};
 }
@@ -43,7 +43,7 @@ std::string as_text(const Listing& l)
             if (l.columns[c].place == TextPlace::heading &&
                 !std::holds_alternative<std::monostate>(l.rows[0].values[c])) {
                 if (!heading.empty()) heading += "  ";
-                heading += std::string(l.columns[c].head) + " " + text_value(l.rows[0].values[c]);
+                heading += translated(l.columns[c].head) + " " + text_value(l.rows[0].values[c]);
             }
     if (!heading.empty()) out += heading + "\n";
 
@@ -52,13 +52,13 @@ std::string as_text(const Listing& l)
         if (l.columns[c].place == TextPlace::column) shown.push_back(c);
     std::vector<std::size_t> widths;
     for (std::size_t c : shown) {
-        std::size_t w = width(l.columns[c].head);
+        std::size_t w = width(translated(l.columns[c].head));
         for (const ListingRow& row : l.rows) w = std::max(w, width(text_value(row.values[c])));
         widths.push_back(w);
     }
     std::string line;
     for (std::size_t i = 0; i < shown.size(); ++i)
-        line += (i ? "  " : "") + padded_left(std::string(l.columns[shown[i]].head), widths[i]);
+        line += (i ? "  " : "") + padded_left(translated(l.columns[shown[i]].head), widths[i]);
     out += line + "\n";
     for (const ListingRow& row : l.rows) {
         line.clear();
@@ -68,7 +68,7 @@ std::string as_text(const Listing& l)
             if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
             line += (i ? "  " : "") + padded_left(text_value(v), widths[i]);
         }
-        if (!row.note.empty()) line += "  " + std::string(texts::refused) + " " + row.note;
+        if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
         out += line + "\n";
     }
     return out;

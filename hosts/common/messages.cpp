@@ -30,4 +30,10 @@ const char* tr(const char* message)
     return ::dgettext(text_domain, message);
 }
 
+std::string translated(std::string_view message)
+{
+    if (message.empty()) return {};  // gettext gives the catalogue's header for ""
+    return tr(std::string(message).c_str());
+}
+
 }  // namespace pitank

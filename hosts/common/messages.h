@@ -2,6 +2,10 @@
 // program's screens are not translated: they stay as they are.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
 namespace pitank {
 
 // Takes the messages' language from the locale (LANGUAGE, LC_ALL,
@@ -14,6 +18,12 @@ void use_messages();
 // The message in the user's language; the message itself when there is no
 // translation.
 const char* tr(const char* message);
+
+// The same for a message held as a view (it need not end in a NUL).
+std::string translated(std::string_view message);
+
+// The format with each "%s" replaced by the next value, in order.
+std::string filled(std::string_view format, std::initializer_list<std::string_view> values);
 
 // Marks a text that is translated later, with tr, for the message catalogue.
 constexpr const char* translatable(const char* text)

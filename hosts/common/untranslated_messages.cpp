@@ -11,4 +11,9 @@ const char* tr(const char* message)
     return message;
 }
 
+std::string translated(std::string_view message)
+{
+    return std::string(message);
+}
+
 }  // namespace pitank

@@ -310,10 +310,11 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>())
     if (s.screen == nullptr) throw TerminalUnavailable(unusable_terminal());
     set_term(s.screen);
     // A terminal that cannot move its cursor (TERM=dumb, a printing
-    // terminal) cannot show a screen; nothing has been sent to it yet.
+    // terminal) cannot show a screen. Nothing has been sent to it yet, and
+    // nothing is: endwin would move its cursor; the modes go back as found.
     if (capability("cup").empty()) {
-        endwin();
         delscreen(std::exchange(s.screen, nullptr));
+        ::tcsetattr(STDOUT_FILENO, TCSADRAIN, &s.found);
         throw TerminalUnavailable(cannot_address_cursor());
     }
     s.hold.emplace();

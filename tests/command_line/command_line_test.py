@@ -8,14 +8,13 @@ nothing else reaches it), and the messages follow the locale.
 """
 import os
 import pty
+import re
 import subprocess
 import sys
 import tempfile
 
 failures = []
-# Programs whose messages have no translation yet: their texts are English
-# in every locale.
-UNTRANSLATED = {"pitank-calc"}
+CYRILLIC = re.compile("[а-яА-ЯёЁ]")
 
 
 def check(condition, message):
@@ -28,6 +27,9 @@ def bare_env(**extra):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "TERM", "LANGUAGE", "LANG")
            and not k.startswith("LC_")}
+    # For sanitizer builds: what ncurses keeps of a failed start is not ours.
+    env.setdefault("LSAN_OPTIONS", "suppressions=" + os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "lsan.supp") + ":print_suppressions=0")
     env.update(extra)
     return env
 
@@ -37,11 +39,11 @@ def run(program, *args, env=None, cwd=None):
                           env=env or bare_env(), cwd=cwd, timeout=20)
 
 
-def in_terminal(program, *args):
+def in_terminal(program, *args, term="xterm-256color"):
     """Runs the program on a pseudo-terminal; its status and all it sent."""
     pid, fd = pty.fork()
     if pid == 0:
-        env = bare_env(TERM="xterm-256color", LC_ALL="C.UTF-8")
+        env = bare_env(TERM=term, LC_ALL="C.UTF-8")
         os.execve(program, [program, *args], env)
     sent = b""
     while True:
@@ -88,10 +90,10 @@ def main():
                        ({"LC_ALL": "C.UTF-8", "LANGUAGE": "de"}, False),
                        ({"LC_ALL": "C.UTF-8"}, False),
                        ({"LANGUAGE": "ru"}, False))  # the C locale: untranslated
-            for env, russian in () if name in UNTRANSLATED else locales:
+            for env, russian in locales:
                 r = run(program, "--bogus", env=bare_env(TEXTDOMAINDIR=localedir, **env))
                 err = r.stderr.decode("utf-8", "replace")
-                check(("неизвестный аргумент" in err) == russian and ("unknown argument" in err) != russian,
+                check(bool(CYRILLIC.search(err)) == russian and ("unknown" in err) != russian,
                       f"{name} with {env}: {err!r}")
                 r = run(program, "--help", env=bare_env(TEXTDOMAINDIR=localedir, **env))
                 check(("Запуск:" in r.stdout.decode()) == russian, f"{name} --help with {env}")
@@ -101,6 +103,12 @@ def main():
                 check(status == 2, f"pitank --bogus in a terminal: status {status}")
                 check(sent == b"pitank: unknown argument '--bogus'; see 'pitank --help'\r\n",
                       f"pitank --bogus sent more than its line to the terminal: {sent!r}")
+                # Terminals that cannot show a screen: one line, status 1.
+                for term in ("dumb", "no-such-terminal"):
+                    status, sent = in_terminal(program, term=term)
+                    check(status == 1 and sent.count(b"\n") == 1 and sent.startswith(b"pitank: ")
+                          and f'"{term}"'.encode() in sent and b"\x1b" not in sent,
+                          f"pitank with TERM={term}: status {status}, sent {sent!r}")
                 status, sent = in_terminal(program, "--help")
                 check(status == 0 and b"\x1b" not in sent, f"pitank --help in a terminal: {status}, {sent[:60]!r}")
     for f in failures:

@@ -307,6 +307,9 @@ class Session:
         self.modes_before = os.path.join(ctx.folder, "modes.before")
         self.modes_after = os.path.join(ctx.folder, "modes.after")
         self.status_file = os.path.join(ctx.folder, "status")
+        # A case may start several sessions in turn: none reads another's status.
+        if os.path.exists(self.status_file):
+            os.remove(self.status_file)
         q = shlex.quote
         run = f"{' '.join(q(a) for a in (ctx.pitank, *args))}; s=$?; "
         if job_control:
@@ -688,6 +691,22 @@ def case_bell(ctx):
         check(flag == ("1" if rings else "0"), f"{what}: the bell flag is {flag} after a typo")
         s.press(*DESIGN, "Escape")
         check(s.status() == 0, f"{what}: status 0")
+        s.terminal.close()
+
+
+def case_no_device_unless_asked(ctx):
+    """--sound=off and --sound=bell never open the sound device; the card
+    would write the disk driver's file at its opening."""
+    for args in (("--sound=off",), ("--sound=bell",)):
+        raw = os.path.join(ctx.folder, "speaker.raw")
+        s = Session(ctx, env={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": raw}, args=args)
+        s.settle()
+        s.press("Space")  # marks the option: 1000 Hz for 30 ms
+        s.settle()
+        time.sleep(0.3)
+        s.press("Escape")
+        check(s.status() == 0, f"{args}: status 0")
+        check(not os.path.exists(raw), f"{args}: the sound device was opened")
         s.terminal.close()
 
 

@@ -75,6 +75,10 @@ def report(name, want, got):
 def main():
     linux, windows, prefix = sys.argv[1:4]
     env = wine_environment(prefix)
+    # The Windows programs speak English only (no gettext there): so must the
+    # Linux one here.
+    env["LC_ALL"] = "C.UTF-8"
+    env.pop("LANGUAGE", None)
     ok = True
     with tempfile.TemporaryDirectory(prefix="pitank-wine-calc-") as folder:
         linux_dir, windows_dir = os.path.join(folder, "linux"), os.path.join(folder, "windows")
