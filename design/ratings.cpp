@@ -6,6 +6,20 @@
 
 namespace pitank::design {
 
+namespace {
+// sqrt(1 + x * x) without overflow. Not std::hypot: the C libraries of
+// Linux and Windows round it differently in the last bit, while the basic
+// operations and sqrt are rounded exactly everywhere, so every system
+// prints the same digits.
+double hypot_one(double x)
+{
+    x = std::fabs(x);
+    if (x <= 1) return std::sqrt(1 + x * x);
+    const double inverse = 1 / x;
+    return x * std::sqrt(1 + inverse * inverse);
+}
+}  // namespace
+
 double output_power(const Entries& e, double efficiency)
 {
     return efficiency * supplied_power(e);
@@ -24,7 +38,7 @@ Ratings component_ratings(const Entries& e, const Network& n, double efficiency)
     r.c1_peak_dc = e.anode_voltage + r.c1_peak;
     r.c1_current = root_p * std::sqrt(r_a) / n.c1_reactance;
     // The coil carries the load's current and C2's, a quarter period apart.
-    r.l_current = root_p / std::sqrt(r_l) * std::hypot(1.0, r_l / n.c2_reactance);
+    r.l_current = root_p / std::sqrt(r_l) * hypot_one(r_l / n.c2_reactance);
     r.l_peak = std::sqrt(2.0) * r.l_current * n.inductive_reactance;
     r.c2_peak = root_2p * std::sqrt(r_l);
     r.c2_current = root_p * std::sqrt(r_l) / n.c2_reactance;

@@ -1,6 +1,7 @@
 // A file that one output appends to while every other writer of the same
 // file waits: several programs can add rows to one table at the same time
-// without losing, mixing or repeating any of them.
+// without losing, mixing or repeating any of them. The error numbers are
+// the system's own: errno, or GetLastError on Windows.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,9 @@ namespace pitank {
 
 // The I/O code of a printer that cannot take data.
 inline constexpr int io_printer_not_ready = 160;
+// The I/O code of a job that the print service gave up on after it had
+// accepted it: a later write, or the close, failed.
+inline constexpr int io_printer_fault = 162;
 
 class PrinterPort {
 public:

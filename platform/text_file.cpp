@@ -1,10 +1,8 @@
 #include "platform/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <utility>
 
-#include <cerrno>
-
+#include "platform/file_system.h"
 #include "platform/file_write.h"
 #include "platform/printer_port.h"
 #include "platform/program_stop.h"
@@ -13,31 +11,6 @@ namespace pitank {
 
 namespace {
 int pending_code = 0;
-
-// The I/O code for a failed system call.
-int code_for(int error, int otherwise)
-{
-    switch (error) {
-        case 0:
-            return 0;
-        case ENOENT:
-            return io_file_not_found;
-        case ENOTDIR:
-            return io_path_not_found;
-        case EACCES:
-        case EPERM:
-        case EISDIR:
-        case EROFS:
-            return io_access_denied;
-        case ENOSPC:
-        case EIO:
-        case EDQUOT:
-        case EFBIG:
-            return io_disk_write_error;
-        default:
-            return otherwise;
-    }
-}
 
 bool is_printer_name(std::string_view name)
 {
@@ -48,26 +21,14 @@ bool is_printer_name(std::string_view name)
 }
 
 // Opens the file's name; true when it worked, else the code is pending.
-bool open_fd(TextFile& f, int flags)
+bool open_fd(TextFile& f, OpenFor how)
 {
-    // Opening a FIFO of that name waits for its other end, for ever if none
-    // comes: open without waiting (with no reader it fails at once), then
-    // let the writes wait as on any file.
-    const int fd = ::open(f.name.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) {
-        set_io_code(code_for(errno, io_access_denied));
+    std::int64_t length = 0;
+    if (const int error = open_file(f.name, how, f.fd, length); error != 0) {
+        set_io_code(io_code_for(error, io_access_denied));
         return false;
     }
-    f.fd.reset(fd);
-    if (const int status = ::fcntl(fd, F_GETFL); status >= 0)
-        (void)::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder is no text file
-        f.fd.reset();
-        set_io_code(io_access_denied);
-        return false;
-    }
-    f.length_at_open = st.st_size;
+    f.length_at_open = length;
     return true;
 }
 
@@ -82,12 +43,12 @@ void start_output(TextFile& f)
 int send_and_close(LockedFile& file, std::string_view bytes)
 {
     if (const int error = file.write(bytes); error != 0)
-        return code_for(error, io_disk_write_error);
-    return code_for(file.close(), io_disk_write_error);
+        return io_code_for(error, io_disk_write_error);
+    return io_code_for(file.close(), io_disk_write_error);
 }
 
-// Opens the file (with these flags) or the printer for writing.
-void open_for_output(TextFile& f, int flags)
+// Opens the file (emptied, or for appending) or the printer for writing.
+void open_for_output(TextFile& f, OpenFor how)
 {
     if (pending_code != 0) return;
     f.fd.reset();
@@ -97,8 +58,8 @@ void open_for_output(TextFile& f, int flags)
         start_output(f);
         return;
     }
-    if (!open_fd(f, flags)) return;
-    if (flags & O_TRUNC) f.length_at_open = 0;
+    if (!open_fd(f, how)) return;
+    if (how == OpenFor::writing_emptied) f.length_at_open = 0;
     start_output(f);
 }
 }  // namespace
@@ -120,17 +81,17 @@ void reset(TextFile& f)
         set_io_code(io_access_denied);  // the printer cannot be read
         return;
     }
-    if (open_fd(f, O_RDONLY)) f.mode = FileMode::input;
+    if (open_fd(f, OpenFor::reading)) f.mode = FileMode::input;
 }
 
 void rewrite(TextFile& f)
 {
-    open_for_output(f, O_WRONLY | O_CREAT | O_TRUNC);
+    open_for_output(f, OpenFor::writing_emptied);
 }
 
 void append(TextFile& f)
 {
-    open_for_output(f, O_WRONLY | O_APPEND);
+    open_for_output(f, OpenFor::appending);
 }
 
 void append_exclusive(TextFile& f)
@@ -143,7 +104,7 @@ void append_exclusive(TextFile& f)
         return;
     }
     if (const int error = f.shared.open(f.name); error != 0) {
-        set_io_code(code_for(error, io_access_denied));
+        set_io_code(io_code_for(error, io_access_denied));
         return;
     }
     f.length_at_open = f.shared.length_at_lock();
@@ -181,11 +142,11 @@ void close(TextFile& f)
     } else if (f.shared.is_open()) {
         code = pending_code != 0 ? pending_code : send_and_close(f.shared, f.pending_bytes);
     } else if (mode == FileMode::output && pending_code == 0) {
-        code = code_for(write_all(f.fd.get(), f.pending_bytes), io_disk_write_error);
+        code = io_code_for(write_all(f.fd.get(), f.pending_bytes), io_disk_write_error);
     }
     f.pending_bytes.clear();
     if (const int closed = f.fd.reset(); closed != 0 && code == 0)
-        code = code_for(errno, io_disk_write_error);
+        code = io_code_for(last_error(), io_disk_write_error);
     // While a code is pending the close only lets the file go.
     if (code != 0 && pending_code == 0) pending_code = code;
 }

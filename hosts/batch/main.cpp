@@ -6,6 +6,7 @@
 #include "hosts/common/command_line.h"
 #include "hosts/common/messages.h"
 #include "platform/printer/system_printer.h"
+#include "platform/standard_streams.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ constexpr const char* help_text = pitank::translatable(
 
 int main(int argc, char** argv)
 {
+    pitank::use_binary_streams();
     pitank::use_messages();
     const pitank::CommandLine line = pitank::read_command_line(
         std::span(argv + 1, static_cast<std::size_t>(argc - 1)), "pitank-batch", help_text, {});

@@ -20,6 +20,7 @@
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
 #include "hosts/common/version.h"
+#include "platform/standard_streams.h"
 
 namespace pitank::calculator {
 namespace {
@@ -154,6 +155,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    pitank::use_binary_streams();
     pitank::use_messages();
     return pitank::calculator::run(argc, argv);
 }

@@ -14,10 +14,6 @@
 
 namespace pitank {
 
-// The I/O code of a job that the print service gave up on after it had
-// accepted it: a later write, or the close, failed.
-inline constexpr int io_printer_fault = 162;
-
 class CupsPrinter final : public PrinterPort {
 public:
     CupsPrinter();

@@ -1,0 +1,19 @@
+// The hosts' messages where GNU gettext is not at hand (the Windows build:
+// Debian has no libintl for mingw-w64): every message as it is written.
+#include "hosts/common/messages.h"
+
+namespace pitank {
+
+void use_messages() {}
+
+const char* tr(const char* message)
+{
+    return message;
+}
+
+std::string translated(std::string_view message)
+{
+    return std::string(message);
+}
+
+}  // namespace pitank

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""pitank-calc.exe under Wine against the Linux pitank-calc: for each command
+line the same standard output, standard error and exit status, and for
+--append the same result.tbl, byte for byte.
+
+    wine_calc_test.py PITANK_CALC PITANK_CALC_EXE WINEPREFIX
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from wine_env import wine_command, wine_environment  # noqa: E402
+
+TYPICAL = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
+COIL = ["-D", "5", "-l", "7"]
+BANDS = ["-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R", "75"]
+
+# Each case: its name, its arguments, and whether it runs on a table file
+# that the Linux pitank-calc wrote first.
+CASES = [
+    ("the typical design", TYPICAL + COIL, False),
+    ("a frequency list in csv", TYPICAL[:7] + ["3.65,7.1,14.175"] + TYPICAL[8:] + ["--format", "csv"], False),
+    ("the bands in text", BANDS + COIL, False),
+    ("the bands in csv", BANDS + ["--format", "csv"], False),
+    ("the bands in json", BANDS + COIL + ["--format", "json"], False),
+    ("a ratio refused", TYPICAL[:9] + ["1"], False),
+    ("a wire that does not fit", TYPICAL + ["-D", "1", "-l", "0.5"], False),
+    ("a comma for the point", TYPICAL[:7] + ["14,2"] + TYPICAL[8:], False),
+    ("an unknown option", TYPICAL + ["--bogus"], False),
+    ("the engineering figures, exact coil, csv",
+     BANDS + COIL + ["--q-method", "total", "--tube-c", "10", "--coil-method", "exact", "--class", "C",
+                     "--format", "csv"], False),
+    ("the figures at another efficiency and K, json",
+     BANDS + COIL + ["--efficiency", "0.6", "-K", "1.8", "--format", "json"], False),
+    ("a coil alone, exact", ["--inductance", "2.67", "-D", "5", "-l", "7", "--coil-method", "exact",
+                             "--power", "800", "-f", "14.2,3.65", "--format", "json"], False),
+    ("--help", ["--help"], False),
+    ("--version", ["--version"], False),
+    ("--table in text", ["--table", "result.tbl"], True),
+    ("--table in csv", ["--table", "result.tbl", "--format", "csv"], True),
+    ("--table in json", ["--table", "result.tbl", "--format", "json"], True),
+    ("--table of no table", ["--table", "nothing.tbl"], False),
+]
+
+APPENDS = [TYPICAL + COIL, BANDS, TYPICAL[:9] + ["1"]]
+
+
+def run(command, folder, env):
+    # Output into files, not pipes: a wine server that wine starts would hold
+    # a pipe open for as long as it lingers.
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        p = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=out, stderr=err, cwd=folder,
+                           env=env, timeout=60)
+        out.seek(0)
+        err.seek(0)
+        return {"status": p.returncode, "stdout": out.read(), "stderr": err.read()}
+
+
+def table(folder):
+    path = os.path.join(folder, "result.tbl")
+    return open(path, "rb").read() if os.path.exists(path) else None
+
+
+def report(name, want, got):
+    wrong = [part for part in want if want[part] != got[part]]
+    for part in wrong:
+        print(f"FAIL {name}: {part} differs\n  Linux {want[part]!r:.400}\n  Wine  {got[part]!r:.400}",
+              file=sys.stderr)
+    return not wrong
+
+
+def main():
+    linux, windows, prefix = sys.argv[1:4]
+    env = wine_environment(prefix)
+    # The Windows programs speak English only (no gettext there): so must the
+    # Linux one here.
+    env["LC_ALL"] = "C.UTF-8"
+    env.pop("LANGUAGE", None)
+    ok = True
+    with tempfile.TemporaryDirectory(prefix="pitank-wine-calc-") as folder:
+        linux_dir, windows_dir = os.path.join(folder, "linux"), os.path.join(folder, "windows")
+        os.mkdir(linux_dir)
+        os.mkdir(windows_dir)
+
+        # --append: each writer its own folder, from no table, then appending.
+        for args in APPENDS:
+            want = run([linux] + args + ["--append", "result.tbl"], linux_dir, env)
+            got = run(wine_command(windows, *args, "--append", "result.tbl"), windows_dir, env)
+            want["result.tbl"], got["result.tbl"] = table(linux_dir), table(windows_dir)
+            ok &= report(f"--append {' '.join(args)}", want, got)
+        lines = (table(linux_dir) or b"").count(b"\r\n")
+        if lines != 6 + 1 + 9:
+            print(f"FAIL --append: {lines} lines, want the header, 1 and 9 rows", file=sys.stderr)
+            ok = False
+
+        for name, args, on_table in CASES:
+            with tempfile.TemporaryDirectory(dir=folder) as a, tempfile.TemporaryDirectory(dir=folder) as b:
+                if on_table:
+                    shutil.copy(os.path.join(linux_dir, "result.tbl"), a)
+                    shutil.copy(os.path.join(linux_dir, "result.tbl"), b)
+                ok &= report(name, run([linux] + args, a, env), run(wine_command(windows, *args), b, env))
+    print(f"{len(CASES) + len(APPENDS)} command lines {'identical' if ok else 'NOT identical'} under Wine")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
