@@ -14,7 +14,11 @@ std::vector<int> codes_of(const KeyEvent& event)
 {
     const KeyMeaning m = key_meaning(event);
     EXPECT_FALSE(m.interrupt);
-    return std::vector<int>(m.codes.begin(), m.codes.begin() + m.count);
+    // Copied one by one: GCC 12 takes a range copy of the array for a read
+    // of uninitialised memory in a Release build.
+    std::vector<int> codes;
+    for (std::uint8_t i = 0; i < m.count; ++i) codes.push_back(m.codes[i]);
+    return codes;
 }
 
 struct KeyCase {
