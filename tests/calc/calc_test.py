@@ -10,6 +10,8 @@ import io
 import json
 import os
 import random
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -329,6 +331,39 @@ class Tables(unittest.TestCase):
         status, _, _ = calc(*entries, "--append", self.path)
         self.assertEqual(status, 1)
         self.assertEqual(os.listdir(self.path), [])
+
+    def test_a_run_whose_rows_do_not_all_fit_leaves_the_file_as_it_was(self):
+        # The file may grow by one row and a half: the run's second row of
+        # three stops short, in a new file and in one that holds a table.
+        entries = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2,7.1,3.65", "-R", "75"]
+        row_bytes = 155
+
+        def limited(size):
+            def apply():
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+            return apply
+
+        for earlier in (None, "table"):
+            with self.subTest(earlier=earlier):
+                if os.path.exists(self.path):
+                    os.remove(self.path)
+                before = b""
+                if earlier:
+                    calc(*entries[:6], "-f", "28", "-R", "75", "--append", self.path)
+                    with open(self.path, "rb") as f:
+                        before = f.read()
+                start = len(before) or 6 * row_bytes
+                p = subprocess.run([CALC, *entries, "--append", self.path],
+                                   capture_output=True, timeout=20,
+                                   preexec_fn=limited(start + row_bytes * 3 // 2))
+                self.assertEqual(p.returncode, 1)
+                self.assertIn(b"cannot be written", p.stderr)
+                if earlier:
+                    with open(self.path, "rb") as f:
+                        self.assertEqual(f.read(), before)
+                else:
+                    self.assertFalse(os.path.exists(self.path))
 
 
 class UsageErrors(unittest.TestCase):
