@@ -128,13 +128,15 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
             break;
     }
     const double power = design::supplied_power(e);
-    // The coil screen refuses a power it cannot compute with, as a design
-    // not yet made; here it is a refused design of its own.
-    if (!std::isfinite(power)) {
+    // The network screen designs whatever the power, and its row is written;
+    // only the coil screen refuses a power it cannot compute with, as a
+    // design not yet made: with the sizes asked, the design is refused.
+    if (std::isfinite(power)) {
+        r.power = power;
+    } else if (sizes) {
         refuse(r, Status::invalid, texts::power_too_large(e.anode_voltage, e.anode_current));
         return r;
     }
-    r.power = power;
     if (!add_figures(r) || !sizes) return r;
     add_coil(r, *sizes);
     return r;

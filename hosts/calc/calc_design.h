@@ -21,6 +21,7 @@ struct DesignResult {
     std::optional<design::CoilSizes> sizes;
     design::NetworkOutcome network;
     std::optional<double> power;              // W, known with a designed network
+                                              // whose V * I a double can hold
     std::optional<design::CoilOutcome> coil;  // tried with sizes and a designed network
     Status status;
     std::string message;  // why it was refused; empty when ok

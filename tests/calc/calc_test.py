@@ -192,6 +192,28 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         self.assertEqual(words[5], fixed(float(row["power_w"]), 2))
         return lines[6]
 
+    def test_a_power_too_large_to_compute_refuses_only_the_coil(self):
+        # V * I overflows while R_a does not: the network screen designs it
+        # and its row is written; the coil screen refuses the coil.
+        entries = ["-V", "1e200", "-I", "1e200", "-Q", "12", "-f", "14.2", "-R", "75"]
+        typed = b"\r1e200\r1e200\r12\r14.2\r75\r"
+        folder = self.sub("program")
+        batch(typed + DOWN * 4 + b"\r", folder)
+        status, out, _ = calc(*entries, "--append", "result.tbl", cwd=self.sub("calc"))
+        self.assertEqual(status, 0)
+        self.assertEqual(table_lines(os.path.join(self.sub("calc"), "result.tbl")),
+                         table_lines(os.path.join(folder, "result.tbl")))
+        (row,) = csv.DictReader(io.StringIO(calc(*entries, "--format", "csv")[1]))
+        self.assertEqual((row["status"], row["power_w"], row["power_out_w"]), ("ok", "", ""))
+        self.assertEqual(row["c1_pf"][:6], "268.99")
+        coil = batch(typed + b"\r5\r7\r", self.sub("coil"))
+        self.assertIn("Сначала выполните расчет П-контура", "\n".join(coil))
+        status, out, _ = calc(*entries, "-D", "5", "-l", "7", "--format", "csv")
+        self.assertEqual(status, 1)
+        (row,) = csv.DictReader(io.StringIO(out))
+        self.assertEqual(row["status"], "invalid")
+        self.assertIn("too large to compute with", row["message"])
+
 
 class Formats(unittest.TestCase):
     def test_the_worked_example_in_text(self):
