@@ -5,34 +5,16 @@
 namespace pitank::design {
 
 namespace {
-// A result is kept only when it is a normal number: one that is not finite,
-// zero or subnormal would show as "0.0" or garbage and make every later
-// figure meaningless, so the whole design is refused instead.
-bool store(double& field, double value)
-{
-    if (!std::isnormal(value)) return false;
-    field = value;
-    return true;
-}
-
-bool entries_valid(const Entries& e)
-{
-    return e.anode_voltage > 0 && e.anode_current > 0 && e.loaded_q > 0 && e.frequency > 0 &&
-           e.load_resistance > 0;
-}
-
 // The load-side reactance, the inductive reactance and the three parts;
 // false at the first result that is not a normal number.
 bool solve_parts(const Entries& e, Network& n, double q_squared_plus_one)
 {
     const double q = e.loaded_q, r_l = e.load_resistance, r_a = n.anode_load_resistance;
     const double m = n.resistance_ratio, f = e.frequency;
-    return store(n.c2_reactance, r_l * std::sqrt(m / (q_squared_plus_one - m))) &&
-           store(n.inductive_reactance,
-                 (q * r_a + (r_a * r_l) / n.c2_reactance) / q_squared_plus_one) &&
-           store(n.c1, 1'000'000 / ((n.c1_reactance * two_pi) * f)) &&
-           store(n.c2, 1'000'000 / ((n.c2_reactance * two_pi) * f)) &&
-           store(n.inductance, n.inductive_reactance / (f * two_pi));
+    return store_normal(n.c2_reactance, r_l * std::sqrt(m / (q_squared_plus_one - m))) &&
+           store_normal(n.inductive_reactance,
+                        (q * r_a + (r_a * r_l) / n.c2_reactance) / q_squared_plus_one) &&
+           store_parts(n, f);
 }
 }  // namespace
 
@@ -41,9 +23,10 @@ NetworkOutcome design_network(const Entries& e)
     NetworkOutcome out{NetworkStatus::invalid, {}};
     Network& n = out.network;
     if (!entries_valid(e)) return out;
-    if (!store(n.anode_load_resistance, (e.anode_voltage * 500) / e.anode_current)) return out;
-    if (!store(n.c1_reactance, n.anode_load_resistance / e.loaded_q) ||
-        !store(n.resistance_ratio, n.anode_load_resistance / e.load_resistance))
+    if (!store_normal(n.anode_load_resistance, (e.anode_voltage * 500) / e.anode_current))
+        return out;
+    if (!store_normal(n.c1_reactance, n.anode_load_resistance / e.loaded_q) ||
+        !store_normal(n.resistance_ratio, n.anode_load_resistance / e.load_resistance))
         return out;
     const double q_squared_plus_one = e.loaded_q * e.loaded_q + 1;
     if (!std::isfinite(q_squared_plus_one)) return out;
@@ -56,6 +39,26 @@ NetworkOutcome design_network(const Entries& e)
     if (!solve_parts(e, n, q_squared_plus_one)) return out;
     out.status = NetworkStatus::designed;
     return out;
+}
+
+bool entries_valid(const Entries& e)
+{
+    return e.anode_voltage > 0 && e.anode_current > 0 && e.loaded_q > 0 && e.frequency > 0 &&
+           e.load_resistance > 0;
+}
+
+bool store_normal(double& field, double value)
+{
+    if (!std::isnormal(value)) return false;
+    field = value;
+    return true;
+}
+
+bool store_parts(Network& n, double f)
+{
+    return store_normal(n.c1, 1'000'000 / ((n.c1_reactance * two_pi) * f)) &&
+           store_normal(n.c2, 1'000'000 / ((n.c2_reactance * two_pi) * f)) &&
+           store_normal(n.inductance, n.inductive_reactance / (f * two_pi));
 }
 
 double least_loaded_q(double resistance_ratio)

@@ -27,6 +27,19 @@ struct NetworkOutcome {
 // stopping at the first refusal.
 NetworkOutcome design_network(const Entries& entries);
 
+// Every entry is above zero: what any design of a network starts from.
+bool entries_valid(const Entries& entries);
+
+// Stores value into field when it is a normal number and says so; a result
+// that is not finite, zero or subnormal would show as "0.0" or garbage and
+// make every later figure meaningless, so it is kept out (field unchanged).
+bool store_normal(double& field, double value);
+
+// C1, C2 (pF) and L (uH) from the network's reactances at the frequency
+// (MHz), stored while they are normal numbers; false at the first that is
+// not.
+bool store_parts(Network& network, double frequency);
+
 // The least loaded Q that matches a resistance ratio: sqrt(ratio - 1),
 // zero for a ratio of 1 or less.
 double least_loaded_q(double resistance_ratio);

@@ -14,14 +14,6 @@ constexpr std::array<std::pair<std::string_view, double>, 3> class_factors{{
     {"C", 2},
 }};
 
-// As the classic network keeps a result: only a normal number is a design.
-bool store(double& field, double value)
-{
-    if (!std::isnormal(value)) return false;
-    field = value;
-    return true;
-}
-
 bool factor_valid(double k)
 {
     return std::isfinite(k) && k > 0;
@@ -48,22 +40,17 @@ bool solve_total_parts(const Entries& e, Network& n)
     // near 1 and a small Q lose no digits.
     const double m = n.resistance_ratio;
     const double q2 = std::sqrt(((1 - m) + q1 * q1) / m);
-    return store(n.c1_reactance, r_a / q1) && store(n.c2_reactance, r_l / q2) &&
-           store(n.inductive_reactance, (q1 + q2) * r_v) &&
-           store(n.c1, 1'000'000 / ((n.c1_reactance * two_pi) * f)) &&
-           store(n.c2, 1'000'000 / ((n.c2_reactance * two_pi) * f)) &&
-           store(n.inductance, n.inductive_reactance / (f * two_pi));
+    return store_normal(n.c1_reactance, r_a / q1) && store_normal(n.c2_reactance, r_l / q2) &&
+           store_normal(n.inductive_reactance, (q1 + q2) * r_v) && store_parts(n, f);
 }
 
 NetworkOutcome design_total(const Entries& e)
 {
     NetworkOutcome out{NetworkStatus::invalid, {}};
     Network& n = out.network;
-    if (!(e.anode_voltage > 0 && e.anode_current > 0 && e.loaded_q > 0 && e.frequency > 0 &&
-          e.load_resistance > 0))
-        return out;
-    if (!store(n.anode_load_resistance, (e.anode_voltage * 500) / e.anode_current) ||
-        !store(n.resistance_ratio, n.anode_load_resistance / e.load_resistance) ||
+    if (!entries_valid(e)) return out;
+    if (!store_normal(n.anode_load_resistance, (e.anode_voltage * 500) / e.anode_current) ||
+        !store_normal(n.resistance_ratio, n.anode_load_resistance / e.load_resistance) ||
         !std::isfinite(e.loaded_q))
         return out;
     // At the least Q one section's Q is zero and its capacitor vanishes.

@@ -19,6 +19,25 @@ std::optional<double> cell_number(std::string_view cell)
     return parse_real(text);
 }
 
+// A row of zero marks, as cells and as one line: it shows every border
+// where a real row has it. Made once, for every line read.
+struct ZeroRow {
+    TableRow marks;
+    std::string whole;
+};
+
+const ZeroRow& zero_row()
+{
+    static const ZeroRow row = [] {
+        ZeroRow r;
+        for (std::string& cell : r.marks.cells) cell = format_cell(0);
+        const TableLine line = row_line(r.marks);
+        r.whole = line.inputs + line.results;
+        return r;
+    }();
+    return row;
+}
+
 }  // namespace
 
 bool is_header_line(std::size_t n, std::string_view line)
@@ -32,11 +51,7 @@ bool is_header_line(std::size_t n, std::string_view line)
 std::optional<RowValues> read_row_line(std::string_view line)
 {
     if (line.size() != line_width) return std::nullopt;
-    // A row of zero marks shows every border where a real row has it.
-    TableRow marks;
-    for (std::string& cell : marks.cells) cell = format_cell(0);
-    const TableLine frame = row_line(marks);
-    const std::string whole = frame.inputs + frame.results;
+    const auto& [marks, whole] = zero_row();
     RowValues values;
     std::size_t at = 0;
     for (std::size_t i = 0; i < row_cells; ++i) {

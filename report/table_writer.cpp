@@ -1,5 +1,6 @@
 #include "report/table_writer.h"
 
+#include <span>
 #include <string_view>
 
 #include "app/globals.h"
@@ -75,11 +76,16 @@ void write_table_row(const ResultRow& row)
 
 void output_to_file(const ResultRow& row)
 {
+    output_rows_to_file(std::span(&row, 1));
+}
+
+void output_rows_to_file(std::span<const ResultRow> rows)
+{
     bool header_due = false;
     bool written = open_table_file(header_due);
     if (written) {
         if (header_due) write_table_header();
-        write_table_row(row);
+        for (const ResultRow& row : rows) write_table_row(row);
         close(result_file);  // the file's bytes go out here, so a full disk shows here
         written = io_result() == 0;
     }

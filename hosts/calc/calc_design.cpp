@@ -5,7 +5,6 @@
 #include <tuple>
 #include <utility>
 
-#include "design/exact_coil.h"
 #include "design/harmonics.h"
 #include "design/tube_capacitance.h"
 #include "hosts/calc/calc_texts.h"
@@ -80,10 +79,7 @@ void add_coil(DesignResult& r, const design::CoilSizes& sizes)
 {
     r.coil = design::design_coil(r.entries, r.network.network, sizes);
     if (r.coil->status != design::CoilStatus::designed) {
-        refuse(r, Status::coil_size,
-               design::sizes_valid(sizes)
-                   ? texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length)
-                   : texts::bad_coil_sizes(sizes.former_diameter, sizes.winding_length));
+        refuse(r, Status::coil_size, coil_refusal(sizes));
         return;
     }
     r.turns_classic = r.coil->coil.turns;
@@ -95,10 +91,7 @@ void add_coil(DesignResult& r, const design::CoilSizes& sizes)
         return;
     }
     r.coil.reset();
-    refuse(r, Status::coil_size,
-           exact.status == design::ExactCoilStatus::no_winding_length
-               ? texts::exact_needs_length()
-               : texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length));
+    refuse(r, Status::coil_size, exact_coil_refusal(exact.status, sizes));
 }
 
 }  // namespace
@@ -135,16 +128,32 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
             break;
     }
     const double power = design::supplied_power(e);
-    // The coil screen refuses a power it cannot compute with, as a design
-    // not yet made; here it is a refused design of its own.
-    if (!std::isfinite(power)) {
+    // The network screen designs whatever the power, and its row is written;
+    // only the coil screen refuses a power it cannot compute with, as a
+    // design not yet made: with the sizes asked, the design is refused.
+    if (std::isfinite(power)) {
+        r.power = power;
+    } else if (sizes) {
         refuse(r, Status::invalid, texts::power_too_large(e.anode_voltage, e.anode_current));
         return r;
     }
-    r.power = power;
     if (!add_figures(r) || !sizes) return r;
     add_coil(r, *sizes);
     return r;
+}
+
+std::string coil_refusal(const design::CoilSizes& sizes)
+{
+    return design::sizes_valid(sizes)
+               ? texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length)
+               : texts::bad_coil_sizes(sizes.former_diameter, sizes.winding_length);
+}
+
+std::string exact_coil_refusal(design::ExactCoilStatus status, const design::CoilSizes& sizes)
+{
+    return status == design::ExactCoilStatus::no_winding_length
+               ? texts::exact_needs_length()
+               : texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length);
 }
 
 std::string_view status_word(Status status)

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "design/coil.h"
+#include "design/exact_coil.h"
 #include "design/network.h"
 #include "design/ratings.h"
 #include "hosts/calc/calc_request.h"
@@ -20,6 +21,7 @@ struct DesignResult {
     std::optional<design::CoilSizes> sizes;
     design::NetworkOutcome network;
     std::optional<double> power;              // W, known with a designed network
+                                              // whose V * I a double can hold
     std::optional<design::CoilOutcome> coil;  // tried with sizes and a designed network
     Status status;
     std::string message;  // why it was refused; empty when ok
@@ -40,6 +42,13 @@ struct DesignResult {
 // refused too.
 DesignResult design_for(const design::Entries& entries,
                         const std::optional<design::CoilSizes>& sizes, const Methods& methods = {});
+
+// Why the sizes gave no classic coil: sizes no coil can have, or allowed
+// sizes whose turns or wire are out of range.
+std::string coil_refusal(const design::CoilSizes& sizes);
+
+// Why the sizes gave no exact coil, by the status exact_turns gave.
+std::string exact_coil_refusal(design::ExactCoilStatus status, const design::CoilSizes& sizes);
 
 // The word csv and json give a status.
 std::string_view status_word(Status status);

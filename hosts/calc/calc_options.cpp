@@ -14,7 +14,7 @@ namespace {
 
 using Taken = std::optional<std::string>;
 
-// A number in the program's syntax into an entry.
+// A number in the program's syntax into one of the request's numbers.
 template <std::optional<double> Request::*Entry>
 Taken take_entry(Request& r, std::string_view value, std::string_view option)
 {
@@ -96,8 +96,8 @@ constexpr auto options = std::to_array<Option>({
     {'\0', "q-method",  "METHOD", texts::help_q_method, take_q_method},
     {'\0', "tube-c",    "PF",    texts::help_tube_c,    take_tube_c},
     {'\0', "coil-method", "METHOD", texts::help_coil_method, take_coil_method},
-    {'\0', "inductance", "UH",   texts::help_inductance, take_inductance},
-    {'\0', "power",     "W",     texts::help_power,     take_power},
+    {'\0', "inductance", "UH",   texts::help_inductance, take_entry<&Request::inductance>},
+    {'\0', "power",     "W",     texts::help_power,     take_entry<&Request::power>},
     {'\0', "format",    "FORMAT", texts::help_format,   take_format},
     {'\0', "append",    "FILE",  texts::help_append,    take_append},
     {'\0', "table",     "FILE",  texts::help_table,     take_table},

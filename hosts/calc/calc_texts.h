@@ -89,6 +89,8 @@ std::string entry_not_positive(std::string_view entry, double value, std::string
 std::string result_out_of_range(std::string_view result);
 // A loaded Q whose square overflows.
 std::string q_too_large(double q);
+// A ratio R_a / R_L no network matches at the given Q, with the least Q that
+// matches it and which entries to change.
 std::string ratio_too_large(double ratio, double anode_load, double load, double least_q, double q);
 // A supplied power that overflows.
 std::string power_too_large(double voltage, double current);

@@ -79,10 +79,7 @@ CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes
     const design::CoilOutcome classic =
         design::design_coil_alone(inductance, sizes, power.value_or(0), frequency.value_or(1));
     if (classic.status != design::CoilStatus::designed) {
-        refuse(c, Status::coil_size,
-               design::sizes_valid(sizes)
-                   ? texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length)
-                   : texts::bad_coil_sizes(sizes.former_diameter, sizes.winding_length));
+        refuse(c, Status::coil_size, coil_refusal(sizes));
         return c;
     }
     c.turns_classic = classic.coil.turns;
@@ -90,10 +87,7 @@ CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes
     if (exact.status == design::ExactCoilStatus::designed) c.turns_exact = exact.turns;
     c.turns = method == CoilMethod::exact ? c.turns_exact : c.turns_classic;
     if (!c.turns) {
-        refuse(c, Status::coil_size,
-               exact.status == design::ExactCoilStatus::no_winding_length
-                   ? texts::exact_needs_length()
-                   : texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length));
+        refuse(c, Status::coil_size, exact_coil_refusal(exact.status, sizes));
         return c;
     }
     if (power) {

@@ -120,22 +120,6 @@ Taken take_coil_method(Request& r, std::string_view value, std::string_view opti
     return take_word(value, option, words, texts::method_words_coil, r.methods.coil);
 }
 
-Taken take_inductance(Request& r, std::string_view value, std::string_view option)
-{
-    const auto number = parse_real(value);
-    if (!number) return texts::not_a_number(option, value);
-    r.inductance = *number;
-    return std::nullopt;
-}
-
-Taken take_power(Request& r, std::string_view value, std::string_view option)
-{
-    const auto number = parse_real(value);
-    if (!number) return texts::not_a_number(option, value);
-    r.power = *number;
-    return std::nullopt;
-}
-
 std::string settle_methods(Request& r)
 {
     if (r.help || r.version) return {};

@@ -1,6 +1,6 @@
 // The options of pitank-calc beyond the entries: the efficiency, the R_a
 // factor, the Q definition, the valve's capacitance, the coil method, and
-// the coil calculator's inductance and power.
+// how the coil calculator's options go together.
 #pragma once
 
 #include <optional>
@@ -22,9 +22,6 @@ std::optional<std::string> take_q_method(Request& r, std::string_view value,
 std::optional<std::string> take_tube_c(Request& r, std::string_view value, std::string_view option);
 std::optional<std::string> take_coil_method(Request& r, std::string_view value,
                                             std::string_view option);
-std::optional<std::string> take_inductance(Request& r, std::string_view value,
-                                           std::string_view option);
-std::optional<std::string> take_power(Request& r, std::string_view value, std::string_view option);
 
 // What the request's options beyond the entries make of it: the factor
 // chosen from -K or --class; the usage error when they do not go together

@@ -30,12 +30,9 @@ bool append_rows(std::string_view file_name, const std::vector<design::TableRow>
     static QuietHost quiet;
     attach_host(quiet);
     assign(result_file, file_name);
-    for (const design::TableRow& row : rows) {
-        default_menu_item = 0;
-        output_to_file(row);
-        if (default_menu_item != item_after_a_written_row) return false;
-    }
-    return true;
+    default_menu_item = 0;
+    output_rows_to_file(rows);
+    return default_menu_item == item_after_a_written_row;
 }
 
 }  // namespace pitank::calculator

@@ -9,9 +9,10 @@
 
 namespace pitank::calculator {
 
-// Appends each row to the named table file exactly as the program's output
-// item does (CP866, CR LF, the header when the file is new or empty); false
-// at the first row the file does not take, which the writer takes back.
+// Appends the rows to the named table file exactly as the program's output
+// item does (CP866, CR LF, the header when the file is new or empty), in one
+// output: false when the file does not take them all, and it is then left
+// as it was before the first.
 bool append_rows(std::string_view file_name, const std::vector<design::TableRow>& rows);
 
 }  // namespace pitank::calculator

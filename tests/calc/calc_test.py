@@ -10,6 +10,8 @@ import io
 import json
 import os
 import random
+import resource
+import signal
 import subprocess
 import sys
 import tempfile
@@ -190,6 +192,28 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         self.assertEqual(words[5], fixed(float(row["power_w"]), 2))
         return lines[6]
 
+    def test_a_power_too_large_to_compute_refuses_only_the_coil(self):
+        # V * I overflows while R_a does not: the network screen designs it
+        # and its row is written; the coil screen refuses the coil.
+        entries = ["-V", "1e200", "-I", "1e200", "-Q", "12", "-f", "14.2", "-R", "75"]
+        typed = b"\r1e200\r1e200\r12\r14.2\r75\r"
+        folder = self.sub("program")
+        batch(typed + DOWN * 4 + b"\r", folder)
+        status, out, _ = calc(*entries, "--append", "result.tbl", cwd=self.sub("calc"))
+        self.assertEqual(status, 0)
+        self.assertEqual(table_lines(os.path.join(self.sub("calc"), "result.tbl")),
+                         table_lines(os.path.join(folder, "result.tbl")))
+        (row,) = csv.DictReader(io.StringIO(calc(*entries, "--format", "csv")[1]))
+        self.assertEqual((row["status"], row["power_w"], row["power_out_w"]), ("ok", "", ""))
+        self.assertEqual(row["c1_pf"][:6], "268.99")
+        coil = batch(typed + b"\r5\r7\r", self.sub("coil"))
+        self.assertIn("Сначала выполните расчет П-контура", "\n".join(coil))
+        status, out, _ = calc(*entries, "-D", "5", "-l", "7", "--format", "csv")
+        self.assertEqual(status, 1)
+        (row,) = csv.DictReader(io.StringIO(out))
+        self.assertEqual(row["status"], "invalid")
+        self.assertIn("too large to compute with", row["message"])
+
 
 class Formats(unittest.TestCase):
     def test_the_worked_example_in_text(self):
@@ -329,6 +353,39 @@ class Tables(unittest.TestCase):
         status, _, _ = calc(*entries, "--append", self.path)
         self.assertEqual(status, 1)
         self.assertEqual(os.listdir(self.path), [])
+
+    def test_a_run_whose_rows_do_not_all_fit_leaves_the_file_as_it_was(self):
+        # The file may grow by one row and a half: the run's second row of
+        # three stops short, in a new file and in one that holds a table.
+        entries = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2,7.1,3.65", "-R", "75"]
+        row_bytes = 155
+
+        def limited(size):
+            def apply():
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (size, size))
+            return apply
+
+        for earlier in (None, "table"):
+            with self.subTest(earlier=earlier):
+                if os.path.exists(self.path):
+                    os.remove(self.path)
+                before = b""
+                if earlier:
+                    calc(*entries[:6], "-f", "28", "-R", "75", "--append", self.path)
+                    with open(self.path, "rb") as f:
+                        before = f.read()
+                start = len(before) or 6 * row_bytes
+                p = subprocess.run([CALC, *entries, "--append", self.path],
+                                   capture_output=True, timeout=20,
+                                   preexec_fn=limited(start + row_bytes * 3 // 2))
+                self.assertEqual(p.returncode, 1)
+                self.assertIn(b"cannot be written", p.stderr)
+                if earlier:
+                    with open(self.path, "rb") as f:
+                        self.assertEqual(f.read(), before)
+                else:
+                    self.assertFalse(os.path.exists(self.path))
 
 
 class UsageErrors(unittest.TestCase):
