@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "hosts/common/messages.h"
 #include "platform/program_stop.h"
 #include "text/cp866.h"
 
@@ -37,8 +38,8 @@ std::uint8_t BatchHost::next_key()
         // A script that reads the dump must not take a lost one for a good one.
         if (const int error = write_screen_dump(shown_ != nullptr ? *shown_ : video(), stdout);
             error != 0) {
-            std::fprintf(stderr, "pitank-batch: cannot write the screen: %s\n",
-                         std::strerror(error));
+            std::fprintf(stderr, "pitank-batch: %s\n",
+                         filled(tr("cannot write the screen: %s"), {std::strerror(error)}).c_str());
             throw ProgramStop{status_dump_lost, {}};
         }
         throw ProgramStop{status_input_ended, {}};

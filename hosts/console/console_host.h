@@ -20,6 +20,8 @@ namespace pitank::console {
 
 class ConsoleHost final : public Host {
 public:
+    // Draws into the session's screen buffer and ends the program when the
+    // stop request is raised.
     ConsoleHost(ConsoleSession& session, StopRequest& stop);
 
     // Draws the rows that differ from what the console shows.
@@ -34,13 +36,20 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    // Writes the rows and the cursor that changed since the last draw, the
+    // blinking cells in the phase of now.
     void draw();
+    // True while blinking cells show their text, false while they are blank.
     bool text_phase(Clock::time_point now) const;
+    // When the blinking cells next change phase after now.
     Clock::time_point next_phase_change(Clock::time_point now) const;
     // Blocks until the input has events, the deadline passes or a stop is
     // asked for (then the program ends); true when input is waiting.
     bool wait_for_input(Clock::time_point deadline, bool with_input);
+    // Takes the waiting console events: keys become codes, a change of the
+    // window's size sets the buffer to 80 x 25 again.
     void read_events();
+    // Silences the speaker and ends the program with the stop's status.
     [[noreturn]] void stop();
 
     ConsoleSession& session_;

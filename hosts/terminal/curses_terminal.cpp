@@ -98,28 +98,20 @@ void define_common_keys()
         if (key_defined(k.sequence) == 0) define_key(k.sequence, k.key);
 }
 
-// The message with the terminal type in place of its %s.
-std::string with_term(std::string_view message, std::string_view term)
-{
-    std::string out(message);
-    if (const auto at = out.find("%s"); at != std::string::npos) out.replace(at, 2, term);
-    return out;
-}
-
 // The message when ncurses cannot start on the terminal.
 std::string unusable_terminal()
 {
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0') return tr("the terminal type is not set (TERM)");
-    return with_term(tr("cannot use the terminal type \"%s\""), term);
+    return filled(tr("cannot use the terminal type \"%s\""), {term});
 }
 
 // The message for a terminal type without cursor addressing.
 std::string cannot_address_cursor()
 {
     const char* term = std::getenv("TERM");
-    return with_term(tr("the terminal type \"%s\" cannot move the cursor"),
-                     term != nullptr ? term : "");
+    return filled(tr("the terminal type \"%s\" cannot move the cursor"),
+                  {term != nullptr ? term : ""});
 }
 
 // Set on SIGCONT: the program was stopped (Ctrl-Z) and goes on (fg). The

@@ -43,7 +43,10 @@ public:
     void wait(std::uint32_t ms) override;
 
 private:
+    // Shows the screen last given, or the size notice in a small terminal.
     void redraw();
+    // Queues a key's codes, redraws after a change of size, and stops the
+    // program when the terminal's input has ended.
     void take(const TerminalEvent& event);
 
     CursesTerminal terminal_;
