@@ -107,15 +107,18 @@ bool print_job(const std::wstring& name, const std::vector<std::wstring>& lines)
     std::vector<BYTE> settings = landscape_settings(printer.get(), name);
     const auto* mode =
         settings.empty() ? nullptr : reinterpret_cast<const DEVMODEW*>(settings.data());
+    // The font outlives the context it is selected into: Windows does not
+    // delete a font that is still selected, so the context must go first.
+    Font font;
     DeviceContext dc(CreateDCW(L"WINSPOOL", name.c_str(), nullptr, mode));
     if (!dc) return false;
     const int width = GetDeviceCaps(dc.get(), HORZRES);
     const int height = GetDeviceCaps(dc.get(), VERTRES);
     const int cell_width = width / (table_columns + 2 * margin_columns);
     if (cell_width <= 0) return false;
-    Font font(CreateFontW(-2 * cell_width, cell_width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                          DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          FIXED_PITCH | FF_MODERN, L"Courier New"));
+    font.reset(CreateFontW(-2 * cell_width, cell_width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, L"Courier New"));
     if (!font) return false;
     SelectObject(dc.get(), font.get());
     TEXTMETRICW metrics{};
