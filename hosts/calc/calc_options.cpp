@@ -24,8 +24,25 @@ Taken take_entry(Request& r, std::string_view value, std::string_view option)
     return std::nullopt;
 }
 
+bool plain_digits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Two whole numbers with a comma between them ("14,2") are just as well one
+// frequency with a decimal comma, the way it is written in Russian: designing
+// for 14 and 2 MHz would silently answer another question, so it is refused.
+bool reads_as_decimal_comma(std::string_view value)
+{
+    const std::size_t comma = value.find(',');
+    return comma != std::string_view::npos &&
+           value.find(',', comma + 1) == std::string_view::npos &&
+           plain_digits(value.substr(0, comma)) && plain_digits(value.substr(comma + 1));
+}
+
 Taken take_frequencies(Request& r, std::string_view value, std::string_view option)
 {
+    if (reads_as_decimal_comma(value)) return texts::decimal_comma(option, value);
     for (std::size_t start = 0;;) {
         const std::size_t comma = value.find(',', start);
         const std::string_view item = value.substr(start, comma - start);

@@ -84,6 +84,13 @@ std::string not_a_number(std::string_view option, std::string_view value)
                   {option, quoted(value)});
 }
 
+std::string decimal_comma(std::string_view option, std::string_view value)
+{
+    return filled(tr("%s: %s may be one frequency with a decimal comma or two frequencies; write "
+                     "the decimal point as a point, and two frequencies with one (14.0,2.0)"),
+                  {option, quoted(value)});
+}
+
 std::string empty_list_item(std::string_view option)
 {
     return filled(tr("%s: an empty item in the list of frequencies"), {option});

@@ -50,6 +50,8 @@ std::string needs_value(std::string_view option);
 std::string given_twice(std::string_view option);
 // The value of a number option is not in the program's number syntax.
 std::string not_a_number(std::string_view option, std::string_view value);
+// Two whole numbers with one comma between them, which may mean a decimal comma.
+std::string decimal_comma(std::string_view option, std::string_view value);
 // A list of frequencies with nothing between two commas (or at an end).
 std::string empty_list_item(std::string_view option);
 // A --format that is none of the three.

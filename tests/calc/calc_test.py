@@ -398,6 +398,7 @@ class UsageErrors(unittest.TestCase):
             (["--voltage=2e", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"], "-V/--voltage"),
             (ENTRIES[:8] + ["-R", "75x"], "-R/--load"),
             (ENTRIES[:6] + ["-f", "14.2,,7"], "-f/--frequency"),
+            (ENTRIES[:6] + ["-f", "14,2"], "-f/--frequency"),  # 14.2 with a decimal comma?
             (ENTRIES + ["-x"], '"-x"'),
             (ENTRIES + ["-V", "3000"], "-V/--voltage"),
             (ENTRIES[2:], "-V/--voltage"),
@@ -415,6 +416,16 @@ class UsageErrors(unittest.TestCase):
                 self.assertEqual(len(err.splitlines()), 1, err)
                 self.assertIn(named, err)
                 self.assertIn("--help", err)
+
+    def test_lists_that_cannot_be_a_decimal_comma_are_designed(self):
+        for frequencies, designed in (("7,14,21", ["7", "14", "21"]), ("14,2.5", ["14", "2.5"]),
+                                      ("14.0,2.0", ["14", "2"])):
+            with self.subTest(frequencies):
+                status, out, _ = calc(*self.ENTRIES[:6], "-f", frequencies, "-R", "75",
+                                      "--format", "csv")
+                self.assertEqual(status, 0)
+                rows = list(csv.DictReader(io.StringIO(out)))
+                self.assertEqual([r["frequency_mhz"] for r in rows], designed)
 
     def test_help_and_version(self):
         status, out, _ = calc("--help")
