@@ -20,6 +20,16 @@ bool is_printer_name(std::string_view name)
     return true;
 }
 
+// Every open first lets the file go; false (nothing done) while a code is
+// pending.
+bool close_for_opening(TextFile& f)
+{
+    if (pending_code != 0) return false;
+    f.fd.reset();
+    f.mode = FileMode::closed;
+    return true;
+}
+
 // Opens the file's name; true when it worked, else the code is pending.
 bool open_fd(TextFile& f, OpenFor how)
 {
@@ -50,9 +60,7 @@ int send_and_close(LockedFile& file, std::string_view bytes)
 // Opens the file (emptied, or for appending) or the printer for writing.
 void open_for_output(TextFile& f, OpenFor how)
 {
-    if (pending_code != 0) return;
-    f.fd.reset();
-    f.mode = FileMode::closed;
+    if (!close_for_opening(f)) return;
     if (f.device) {
         printer().open();
         start_output(f);
@@ -74,9 +82,7 @@ void assign(TextFile& f, std::string_view name)
 
 void reset(TextFile& f)
 {
-    if (pending_code != 0) return;
-    f.fd.reset();
-    f.mode = FileMode::closed;
+    if (!close_for_opening(f)) return;
     if (f.device) {
         set_io_code(io_access_denied);  // the printer cannot be read
         return;
@@ -96,9 +102,7 @@ void append(TextFile& f)
 
 void append_exclusive(TextFile& f)
 {
-    if (pending_code != 0) return;
-    f.fd.reset();
-    f.mode = FileMode::closed;
+    if (!close_for_opening(f)) return;
     if (f.device) {
         set_io_code(io_access_denied);  // the printer takes no appending
         return;
@@ -115,7 +119,7 @@ void write_text(TextFile& f, std::string_view text)
 {
     if (pending_code != 0) return;
     if (f.mode != FileMode::output) {
-        set_io_code(f.mode == FileMode::closed ? io_file_not_open : 105);
+        set_io_code(f.mode == FileMode::closed ? io_file_not_open : io_file_not_open_for_output);
         return;
     }
     if (f.device) {

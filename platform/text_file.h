@@ -18,6 +18,7 @@ inline constexpr int io_path_not_found = 3;
 inline constexpr int io_access_denied = 5;
 inline constexpr int io_disk_write_error = 101;
 inline constexpr int io_file_not_open = 103;
+inline constexpr int io_file_not_open_for_output = 105;
 
 enum class FileMode : std::uint8_t { closed, input, output };
 
