@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/design_record.h"
-#include "app/globals.h"
 #include "design/exact_coil.h"
 #include "design/harmonics.h"
 #include "design/ratings.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
+#include "record/design_record.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "screen/markup.h"
 #include "screen/message_box.h"

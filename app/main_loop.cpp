@@ -1,12 +1,12 @@
 #include "app/main_loop.h"
 
-#include "app/globals.h"
 #include "app/main_menu.h"
 #include "app/video_mode.h"
 #include "coil/wire_check.h"
 #include "pinet/input_form.h"
 #include "pinet/solver.h"
 #include "platform/program_stop.h"
+#include "record/globals.h"
 #include "report/result_row.h"
 
 namespace pitank {

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "app/details_window.h"
-#include "app/globals.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "screen/tone.h"
 #include "text/cp866.h"

@@ -1,6 +1,5 @@
 #include "app/main_program.h"
 
-#include "app/globals.h"
 #include "app/main_loop.h"
 #include "app/main_screen.h"
 #include "app/settings_dialog.h"
@@ -8,6 +7,7 @@
 #include "pinet/input_form.h"
 #include "pinet/solver.h"
 #include "platform/video.h"
+#include "record/globals.h"
 
 namespace pitank {
 

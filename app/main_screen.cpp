@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "app/globals.h"
 #include "platform/console.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "text/cp866.h"
 

@@ -1,12 +1,12 @@
 #include "app/run.h"
 
-#include "app/globals.h"
 #include "app/main_program.h"
 #include "platform/console.h"
 #include "platform/numbers.h"
 #include "platform/printer_port.h"
 #include "platform/text_file.h"
 #include "platform/video.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 
 namespace pitank {

@@ -5,10 +5,10 @@
 
 #include "app/colour_schemes.h"
 #include "app/credits.h"
-#include "app/globals.h"
 #include "platform/console.h"
 #include "platform/keys.h"
 #include "platform/program_stop.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "screen/tone.h"
 #include "text/cp866.h"

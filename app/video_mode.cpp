@@ -1,7 +1,7 @@
 #include "app/video_mode.h"
 
-#include "app/globals.h"
 #include "platform/video.h"
+#include "record/globals.h"
 
 namespace pitank {
 

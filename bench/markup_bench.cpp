@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/colour_schemes.h"
-#include "app/globals.h"
 #include "platform/console.h"
 #include "platform/video.h"
+#include "record/globals.h"
 #include "screen/markup.h"
 #include "text/cp866.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/colour_schemes.h"
-#include "app/globals.h"
 #include "app/run.h"
 #include "bench/bench_host.h"
 #include "pinet/solver.h"
 #include "platform/console.h"
+#include "record/globals.h"
 
 namespace pitank::bench {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/design_record.h"
-#include "app/globals.h"
 #include "design/coil.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
+#include "record/design_record.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "screen/entry_field.h"
 #include "screen/markup.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/design_record.h"
-#include "app/globals.h"
 #include "coil/coil_screen.h"
 #include "design/coil.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
+#include "record/design_record.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "screen/message_box.h"
 #include "screen/tone.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/globals.h"
 #include "platform/console.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "screen/entry_field.h"
 #include "screen/markup.h"

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "app/design_record.h"
-#include "app/globals.h"
 #include "design/network.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
+#include "record/design_record.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "screen/message_box.h"
 #include "text/cp866.h"

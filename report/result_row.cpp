@@ -1,7 +1,7 @@
 #include "report/result_row.h"
 
-#include "app/design_record.h"
-#include "app/globals.h"
+#include "record/design_record.h"
+#include "record/globals.h"
 #include "report/table_writer.h"
 #include "screen/message_box.h"
 #include "text/cp866.h"

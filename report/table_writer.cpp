@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "app/globals.h"
 #include "design/table_text.h"
 #include "platform/printer_port.h"
 #include "platform/text_file.h"
+#include "record/globals.h"
 #include "screen/message_box.h"
 #include "screen/tone.h"
 #include "text/cp866.h"

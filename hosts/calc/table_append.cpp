@@ -1,8 +1,8 @@
 #include "hosts/calc/table_append.h"
 
-#include "app/globals.h"
 #include "platform/host.h"
 #include "platform/text_file.h"
+#include "record/globals.h"
 #include "report/table_writer.h"
 
 namespace pitank::calculator {

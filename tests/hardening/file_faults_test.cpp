@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/globals.h"
+#include "record/globals.h"
 #include "tests/hardening/program_checks.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/colour_schemes.h"
-#include "app/globals.h"
 #include "app/main_screen.h"
 #include "app/run.h"
 #include "coil/wire_check.h"
 #include "platform/video.h"
+#include "record/globals.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "record/globals.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"

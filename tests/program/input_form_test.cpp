@@ -1,7 +1,7 @@
 // The input panel: its markup lines, the five fields and their echoes.
 #include <gtest/gtest.h>
 
-#include "app/globals.h"
+#include "record/globals.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"

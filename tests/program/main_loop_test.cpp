@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/globals.h"
 #include "platform/printer_port.h"
 #include "platform/video.h"
+#include "record/globals.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/colour_schemes.h"
-#include "app/globals.h"
 #include "app/run.h"
 #include "platform/console.h"
+#include "record/globals.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"

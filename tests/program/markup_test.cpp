@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/colour_schemes.h"
-#include "app/globals.h"
 #include "app/run.h"
 #include "platform/console.h"
 #include "platform/video.h"
+#include "record/globals.h"
 #include "screen/cells.h"
 #include "tests/support/screen_text.h"
 #include "text/cp866.h"

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "app/colour_schemes.h"
-#include "app/globals.h"
 #include "app/run.h"
 #include "platform/printer_port.h"
+#include "record/globals.h"
 #include "report/result_row.h"
 #include "report/table_writer.h"
 #include "tests/support/screen_text.h"

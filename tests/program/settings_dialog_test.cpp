@@ -7,8 +7,8 @@
 
 #include "app/colour_schemes.h"
 #include "app/credits.h"
-#include "app/globals.h"
 #include "platform/video.h"
+#include "record/globals.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/globals.h"
+#include "record/globals.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"

@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "record/globals.h"
 
 namespace pitank {
 

@@ -1,6 +1,6 @@
-#include "app/design_record.h"
+#include "record/design_record.h"
 
-#include "app/globals.h"
+#include "record/globals.h"
 
 namespace pitank {
 
