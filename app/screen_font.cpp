@@ -4,6 +4,7 @@
 // from the pictures at compile time; a malformed picture stops the build.
 #include "app/screen_font.h"
 
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>
@@ -2345,9 +2346,9 @@ constexpr std::uint8_t row_byte(std::string_view row)
 
 // The table from the pictures, which must come in code order, one for each
 // code from 128 to 255.
-constexpr std::array<std::uint8_t, screen_font_bytes> font_from_pictures()
+constexpr FontGlyphs font_from_pictures()
 {
-    std::array<std::uint8_t, screen_font_bytes> font{};
+    FontGlyphs font{};
     std::size_t glyph = 0;
     for (const GlyphPicture& picture : glyph_pictures) {
         if (picture.code != first_font_code + glyph) throw std::logic_error("glyph out of order");
@@ -2361,12 +2362,11 @@ constexpr std::array<std::uint8_t, screen_font_bytes> font_from_pictures()
 
 }  // namespace
 
-constexpr std::array<std::uint8_t, screen_font_bytes> screen_font = font_from_pictures();
+constexpr FontGlyphs screen_font = font_from_pictures();
 
 std::span<const std::uint8_t, glyph_height> screen_glyph(std::uint8_t code)
 {
-    const std::size_t start = static_cast<std::size_t>(code - first_font_code) * glyph_height;
-    return std::span<const std::uint8_t, glyph_height>(screen_font.data() + start, glyph_height);
+    return font_glyph(screen_font, code);
 }
 
 }  // namespace pitank

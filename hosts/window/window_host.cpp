@@ -1,5 +1,6 @@
 #include "hosts/window/window_host.h"
 
+#include "app/screen_font.h"
 #include "hosts/window/key_mapping.h"
 #include "platform/program_stop.h"
 
@@ -12,8 +13,9 @@ constexpr int status_closed = 0;
 
 // The sound device is opened by the first tone, long after video has
 // started: opened at start it would wake the process hundreds of times a
-// second while the program waits for the first keys.
-WindowHost::WindowHost(bool silent) : silent_(silent), rom_(load_rom_font())
+// second while the program waits for the first keys. The glyphs the
+// program's font load shows are the program's own.
+WindowHost::WindowHost(bool silent) : silent_(silent), font_{load_rom_font(), screen_font}
 {
     repaint();
 }

@@ -13,7 +13,7 @@
 #include "hosts/window/screen_window.h"
 #include "hosts/window/tone_waiter.h"
 #include "platform/host.h"
-#include "platform/render/rom_font.h"
+#include "platform/render/display_font.h"
 #include "platform/render/screen_renderer.h"
 #include "platform/sound/sound_card.h"
 
@@ -53,10 +53,10 @@ private:
     void repaint();
 
     bool silent_;
-    RomFont rom_;
+    DisplayFont font_;
     SdlVideo video_;
     ScreenWindow window_;
-    ScreenPainter painter_{rom_};
+    ScreenPainter painter_{font_};
     VideoState shown_{};
     const Clock::time_point blink_epoch_ = Clock::now();
     std::deque<std::uint8_t> keys_;

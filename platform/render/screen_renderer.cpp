@@ -1,6 +1,5 @@
 #include "platform/render/screen_renderer.h"
 
-#include "app/screen_font.h"
 #include "platform/render/vga_palette.h"
 
 namespace pitank {
@@ -25,13 +24,6 @@ bool cursor_at(const VideoState& v, int x, int y)
 
 }  // namespace
 
-std::span<const std::uint8_t, 16> display_glyph(std::uint8_t code, bool font_loaded,
-                                                const RomFont& rom)
-{
-    if (font_loaded && code >= first_font_code) return screen_glyph(code);
-    return rom.glyph(code);
-}
-
 bool has_blinking(const VideoState& video)
 {
     if (cursor_visible(video) && video.cursor_column < screen_columns) return true;
@@ -40,7 +32,7 @@ bool has_blinking(const VideoState& video)
     return false;
 }
 
-void render_cell(const VideoState& video, const RomFont& rom, bool blink_on, int x, int y,
+void render_cell(const VideoState& video, const DisplayFont& font, bool blink_on, int x, int y,
                  RgbImage& image)
 {
     const std::uint8_t attr = cell_attr(video, x, y);
@@ -49,7 +41,7 @@ void render_cell(const VideoState& video, const RomFont& rom, bool blink_on, int
     const Rgb background = vga_palette[(attr >> 4) & 0x07];
     const bool glyph_shown = blink_on || (attr & blink_bit) == 0;
     const bool cursor_shown = blink_on && cursor_at(video, x, y);
-    const auto glyph = display_glyph(cell_char(video, x, y), video.font_loaded, rom);
+    const auto glyph = font.glyph(cell_char(video, x, y), video.font_loaded);
 
     for (int r = 0; r < cell_height; ++r) {
         const bool underline = cursor_shown && r >= cursor_first_row && r <= cursor_last_row;
@@ -61,11 +53,11 @@ void render_cell(const VideoState& video, const RomFont& rom, bool blink_on, int
     }
 }
 
-RgbImage render_screen(const VideoState& video, const RomFont& rom, bool blink_on)
+RgbImage render_screen(const VideoState& video, const DisplayFont& font, bool blink_on)
 {
     RgbImage image(screen_width, screen_height);
     for (int y = 0; y < screen_rows; ++y)
-        for (int x = 0; x < screen_columns; ++x) render_cell(video, rom, blink_on, x, y, image);
+        for (int x = 0; x < screen_columns; ++x) render_cell(video, font, blink_on, x, y, image);
     return image;
 }
 
@@ -86,7 +78,7 @@ bool ScreenPainter::update(const VideoState& video, bool blink_on)
     for (int y = 0; y < screen_rows; ++y)
         for (int x = 0; x < screen_columns; ++x)
             if (!valid_ || cell_changed(video, blink_on, x, y)) {
-                render_cell(video, rom_, blink_on, x, y, image_);
+                render_cell(video, font_, blink_on, x, y, image_);
                 drew = true;
             }
     drawn_ = video;

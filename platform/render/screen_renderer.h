@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/render/display_font.h"
 #include "platform/render/rgb_image.h"
-#include "platform/render/rom_font.h"
 #include "platform/video.h"
 
 namespace pitank {
@@ -24,29 +24,27 @@ inline constexpr std::chrono::microseconds blink_phase{228'571};
 inline constexpr int cursor_first_row = 14;
 inline constexpr int cursor_last_row = 15;
 
-// The glyph the display shows for a code: the program's own for 128-255
-// while its font is loaded, else the ROM font's.
-std::span<const std::uint8_t, 16> display_glyph(std::uint8_t code, bool font_loaded,
-                                                const RomFont& rom);
-
 // True when the picture changes with the blink phase: some cell blinks or
 // the cursor is shown.
 bool has_blinking(const VideoState& video);
 
 // Draws the cell in column x, row y (both from 0) as it looks in the given
 // blink phase, cursor included.
-void render_cell(const VideoState& video, const RomFont& rom, bool blink_on, int x, int y,
+void render_cell(const VideoState& video, const DisplayFont& font, bool blink_on, int x, int y,
                  RgbImage& image);
 
 // The whole screen in the given blink phase.
-RgbImage render_screen(const VideoState& video, const RomFont& rom, bool blink_on = true);
+RgbImage render_screen(const VideoState& video, const DisplayFont& font, bool blink_on = true);
 
 // An image of the display that is brought up to date cell by cell: only
 // cells that changed, or that the blink phase or the cursor touches, are
 // drawn again.
 class ScreenPainter {
 public:
-    explicit ScreenPainter(const RomFont& rom) : rom_(rom), image_(screen_width, screen_height) {}
+    explicit ScreenPainter(const DisplayFont& font)
+        : font_(font), image_(screen_width, screen_height)
+    {
+    }
 
     // Brings the image up to the display in the blink phase; true when any
     // cell was drawn.
@@ -57,7 +55,7 @@ public:
 private:
     bool cell_changed(const VideoState& video, bool blink_on, int x, int y) const;
 
-    const RomFont& rom_;
+    const DisplayFont& font_;
     RgbImage image_;
     VideoState drawn_{};
     bool drawn_blink_on_ = true;

@@ -17,7 +17,7 @@ TEST(MainScreenImage, MatchesTheReferenceAfterTheFirstWorkedExample)
     // V 2000, I 400, Q 12, f 14.2, R 75: the menu waits on the coil item.
     test::ScriptedHost host(test::typical_entries());
     test::run_keys(host);
-    const RgbImage shown = render_screen(video(), test::rom_font());
+    const RgbImage shown = render_screen(video(), test::display_font());
     const RgbImage reference = read_png(PITANK_WINDOW_TEST_DATA "/main_screen.png");
     ASSERT_EQ(reference.width, screen_width);
     ASSERT_EQ(reference.height, screen_height);

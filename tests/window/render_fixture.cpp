@@ -1,12 +1,13 @@
 #include "tests/window/render_fixture.h"
 
+#include "app/screen_font.h"
 #include "platform/render/screen_renderer.h"
 
 namespace pitank::test {
 
-const RomFont& rom_font()
+const DisplayFont& display_font()
 {
-    static const RomFont font = load_rom_font();
+    static const DisplayFont font{load_rom_font(), screen_font};
     return font;
 }
 

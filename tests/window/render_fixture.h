@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/display_font.h"
 #include "platform/render/rgb_image.h"
-#include "platform/render/rom_font.h"
 #include "platform/video.h"
 
 namespace pitank::test {
 
-// The installed ROM font, read once.
-const RomFont& rom_font();
+// The installed ROM font, read once, with the program's glyphs loaded.
+const DisplayFont& display_font();
 
 // Every cell a blank in the attribute, the cursor hidden, the font loaded.
 VideoState blank_screen(std::uint8_t attr = 0x07);

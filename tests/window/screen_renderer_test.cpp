@@ -17,9 +17,9 @@ namespace {
 
 using test::blank_screen;
 using test::cell_bits;
+using test::display_font;
 using test::pixel_groups;
 using test::put_text;
-using test::rom_font;
 
 const Rgb grey = vga_palette[7];
 const Rgb black = vga_palette[0];
@@ -46,7 +46,7 @@ TEST(ScreenRenderer, LabelsShowTheLetterFollowedByASmallDigitLowInTheNextCell)
     VideoState v = blank_screen();
     put_text(v, 10, 3, "L\xF4");
     put_text(v, 20, 3, "C\xF5");
-    const RgbImage image = render_screen(v, rom_font());
+    const RgbImage image = render_screen(v, display_font());
     struct Label {
         int x;
         char letter;
@@ -55,7 +55,7 @@ TEST(ScreenRenderer, LabelsShowTheLetterFollowedByASmallDigitLowInTheNextCell)
     for (const Label& l : {Label{10, 'L', 0xF4}, Label{20, 'C', 0xF5}}) {
         const auto letter = cell_bits(image, l.x, 3, grey);
         const auto digit = cell_bits(image, l.x + 1, 3, grey);
-        EXPECT_EQ(letter, rows_of(rom_font().glyph(static_cast<std::uint8_t>(l.letter))));
+        EXPECT_EQ(letter, rows_of(display_font().rom.glyph(static_cast<std::uint8_t>(l.letter))));
         EXPECT_EQ(digit, rows_of(screen_glyph(l.digit)));
         const auto [letter_top, letter_bottom] = lit_row_span(letter);
         const auto [digit_top, digit_bottom] = lit_row_span(digit);
@@ -72,7 +72,7 @@ TEST(ScreenRenderer, SixCoilTurnsJoinTheLineOnRowSeven)
     const std::string_view coil =
         "\xC4\xC4\xF2\xF3\xF2\xF3\xF2\xF3\xF2\xF3\xF2\xF3\xF2\xF3\xC4\xC4";
     put_text(v, 5, 8, coil);
-    const RgbImage image = render_screen(v, rom_font());
+    const RgbImage image = render_screen(v, display_font());
     const int left = 5 * cell_width;
     const int right = (5 + static_cast<int>(coil.size())) * cell_width - 1;
     const int top = 8 * cell_height;
@@ -97,24 +97,29 @@ TEST(ScreenRenderer, SixCoilTurnsJoinTheLineOnRowSeven)
     }
 }
 
-TEST(ScreenRenderer, TheFontLoadChangesOnlyCodesFrom128)
+TEST(ScreenRenderer, TheFontLoadShowsTheGlyphsHandedOverForCodesFrom128Only)
 {
+    // A loaded font unlike the program's: every row of every glyph its own.
+    DisplayFont handed{display_font().rom, {}};
+    for (std::size_t i = 0; i < handed.loaded.size(); ++i)
+        handed.loaded[i] = static_cast<std::uint8_t>(i * 7 + i / 16);
     VideoState v = blank_screen();
     for (int code = 0; code < 256; ++code)
         put_text(v, code % 64, code / 64, std::string(1, static_cast<char>(code)));
     v.font_loaded = false;
-    const RgbImage before = render_screen(v, rom_font());
+    const RgbImage before = render_screen(v, handed);
     v.font_loaded = true;
-    const RgbImage after = render_screen(v, rom_font());
+    const RgbImage after = render_screen(v, handed);
     for (int code = 0; code < 256; ++code) {
         const auto shown_before = cell_bits(before, code % 64, code / 64, grey);
         const auto shown_after = cell_bits(after, code % 64, code / 64, grey);
-        const auto rom = rows_of(rom_font().glyph(static_cast<std::uint8_t>(code)));
+        const auto rom = rows_of(handed.rom.glyph(static_cast<std::uint8_t>(code)));
         EXPECT_EQ(shown_before, rom) << "code " << code;
         if (code < 128)
             EXPECT_EQ(shown_after, rom) << "code " << code;
         else
-            EXPECT_EQ(shown_after, rows_of(screen_glyph(static_cast<std::uint8_t>(code))))
+            EXPECT_EQ(shown_after,
+                      rows_of(font_glyph(handed.loaded, static_cast<std::uint8_t>(code))))
                 << "code " << code;
     }
     // The arrow of the main screen stays the display's own, and it is drawn.
@@ -152,7 +157,7 @@ TEST(ScreenRenderer, FramesAndJunctionsJoinAcrossCells)
         VideoState v = blank_screen();
         for (std::size_t r = 0; r < f.rows.size(); ++r)
             put_text(v, x, 2 + static_cast<int>(r), f.rows[r]);
-        const RgbImage image = render_screen(v, rom_font());
+        const RgbImage image = render_screen(v, display_font());
         const auto groups = pixel_groups(image, grey, x * cell_width, 2 * cell_height,
                                          (x + 5) * cell_width - 1, 7 * cell_height - 1);
         EXPECT_EQ(groups.size(), f.strokes) << "frame at column " << x;
@@ -176,7 +181,7 @@ TEST(ScreenRenderer, TheCircuitDrawingReadsAsAPiNetwork)
 {
     test::ScriptedHost host("\r");  // the main screen stands while the panel waits
     test::run_keys(host);
-    const RgbImage image = render_screen(video(), rom_font());
+    const RgbImage image = render_screen(video(), display_font());
     // Black on light grey inside the circuit window, columns 3-78 and rows 13-23.
     const auto groups = pixel_groups(image, black, 2 * cell_width, 12 * cell_height,
                                      78 * cell_width - 1, 23 * cell_height - 1);
@@ -221,8 +226,8 @@ TEST(ScreenRenderer, BlinkingHidesTheForegroundAndTheBackgroundHasThreeBits)
     put_text(v, 0, 0, "\xDB", 0x8F);  // full block, blinking bright white on black
     put_text(v, 1, 0, " ", 0xCE);     // blinking yellow on red: red, not light red
     put_text(v, 2, 0, "\xDB", 0x1E);  // steady yellow on blue
-    const RgbImage on = render_screen(v, rom_font(), true);
-    const RgbImage off = render_screen(v, rom_font(), false);
+    const RgbImage on = render_screen(v, display_font(), true);
+    const RgbImage off = render_screen(v, display_font(), false);
     EXPECT_EQ(on.at(3, 7), vga_palette[15]);
     EXPECT_EQ(off.at(3, 7), vga_palette[0]);
     EXPECT_EQ(on.at(11, 7), vga_palette[4]);
@@ -236,8 +241,8 @@ TEST(ScreenRenderer, TheCursorIsAnUnderlineShownInTheOnPhase)
     VideoState v = blank_screen(0x1E);
     v.cursor_column = 10;
     v.cursor_row = 5;
-    const RgbImage on = render_screen(v, rom_font(), true);
-    const RgbImage off = render_screen(v, rom_font(), false);
+    const RgbImage on = render_screen(v, display_font(), true);
+    const RgbImage off = render_screen(v, display_font(), false);
     const std::vector<std::uint8_t> underline = {0, 0, 0, 0, 0, 0, 0,    0,
                                                  0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
     EXPECT_EQ(cell_bits(on, 10, 5, vga_palette[14]), underline);
@@ -245,8 +250,8 @@ TEST(ScreenRenderer, TheCursorIsAnUnderlineShownInTheOnPhase)
     EXPECT_EQ(cell_bits(on, 11, 5, vga_palette[14]), std::vector<std::uint8_t>(16, 0));
 
     v.cursor_row = 25;  // below the last row: hidden
-    EXPECT_EQ(render_screen(v, rom_font(), true),
-              render_screen(blank_screen(0x1E), rom_font(), true));
+    EXPECT_EQ(render_screen(v, display_font(), true),
+              render_screen(blank_screen(0x1E), display_font(), true));
     EXPECT_FALSE(has_blinking(v));
     v.cursor_row = 24;
     EXPECT_TRUE(has_blinking(v));
@@ -257,7 +262,7 @@ TEST(ScreenRenderer, TheCursorIsAnUnderlineShownInTheOnPhase)
 
 TEST(ScreenPainter, RedrawsOnlyWhatChangedAndKeepsTheImageTrue)
 {
-    ScreenPainter painter(rom_font());
+    ScreenPainter painter(display_font());
     VideoState v = blank_screen(0x13);
     EXPECT_TRUE(painter.update(v, true));
     EXPECT_FALSE(painter.update(v, true));
@@ -265,19 +270,19 @@ TEST(ScreenPainter, RedrawsOnlyWhatChangedAndKeepsTheImageTrue)
 
     put_text(v, 40, 12, "\x8F\xA8\xE2\xA0\xAD\xAA", 0x8E);  // "Питанк", blinking
     EXPECT_TRUE(painter.update(v, false));
-    EXPECT_EQ(painter.image(), render_screen(v, rom_font(), false));
+    EXPECT_EQ(painter.image(), render_screen(v, display_font(), false));
     EXPECT_TRUE(painter.update(v, true));
-    EXPECT_EQ(painter.image(), render_screen(v, rom_font(), true));
+    EXPECT_EQ(painter.image(), render_screen(v, display_font(), true));
 
     v.cursor_column = 3;
     v.cursor_row = 20;
     EXPECT_TRUE(painter.update(v, true));
     v.cursor_column = 4;
     EXPECT_TRUE(painter.update(v, true));
-    EXPECT_EQ(painter.image(), render_screen(v, rom_font(), true));
+    EXPECT_EQ(painter.image(), render_screen(v, display_font(), true));
     v.font_loaded = false;
     EXPECT_TRUE(painter.update(v, false));
-    EXPECT_EQ(painter.image(), render_screen(v, rom_font(), false));
+    EXPECT_EQ(painter.image(), render_screen(v, display_font(), false));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "app/run.h"
+#include "app/screen_font.h"
 #include "platform/host.h"
 #include "platform/render/png_file.h"
 #include "platform/render/screen_renderer.h"
@@ -26,8 +27,8 @@ constexpr int status_failed = 1;
 
 class ShotHost final : public pitank::Host {
 public:
-    ShotHost(const pitank::RomFont& rom, std::string path, bool blink_on)
-        : rom_(rom), path_(std::move(path)), blink_on_(blink_on)
+    ShotHost(const pitank::DisplayFont& font, std::string path, bool blink_on)
+        : font_(font), path_(std::move(path)), blink_on_(blink_on)
     {
     }
 
@@ -42,7 +43,7 @@ public:
             if (n < 0 && errno == EINTR) continue;
             break;
         }
-        pitank::write_png(pitank::render_screen(shown_, rom_, blink_on_), path_);
+        pitank::write_png(pitank::render_screen(shown_, font_, blink_on_), path_);
         throw pitank::ProgramStop{0, {}};
     }
 
@@ -51,7 +52,7 @@ public:
     void wait(std::uint32_t) override {}
 
 private:
-    const pitank::RomFont& rom_;
+    const pitank::DisplayFont& font_;
     std::string path_;
     bool blink_on_;
     pitank::VideoState shown_{};
@@ -80,8 +81,10 @@ int main(int argc, char** argv)
     }
     if (path.empty()) return usage();
     try {
-        const pitank::RomFont rom = pitank::load_rom_font();
-        ShotHost host(rom, path, blink_on);
+        // Drawn as pitank-window draws it: the display's ROM font and the
+        // program's own glyphs.
+        const pitank::DisplayFont font{pitank::load_rom_font(), pitank::screen_font};
+        ShotHost host(font, path, blink_on);
         const pitank::ProgramStop stop = pitank::run_program(host);
         pitank::print_stop_message(stop);
         return stop.status;
