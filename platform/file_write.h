@@ -6,8 +6,9 @@
 
 namespace pitank {
 
-// Writes every byte to the descriptor; 0, or the errno of the write that
-// failed (EFBIG at the file-size limit). SIGXFSZ is ignored meanwhile.
+// Writes every byte to the descriptor; 0, or the error code (file_system.h)
+// of the write that failed. At a POSIX system's file-size limit that is
+// EFBIG, a disk write error to io_code_for (SIGXFSZ is ignored meanwhile).
 int write_all(int fd, std::string_view bytes);
 
 }  // namespace pitank

@@ -1,4 +1,5 @@
-// A file descriptor that is closed when its owner goes.
+// A C run-time file descriptor that is closed when its owner goes (on
+// Windows one that owns the file's handle, see platform/windows/).
 #pragma once
 
 #include <unistd.h>
@@ -24,7 +25,8 @@ public:
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
 
-    // Closes the descriptor held and takes another; the result of close().
+    // Closes the descriptor held and takes another; 0, or -1 when close()
+    // failed.
     int reset(int fd = -1)
     {
         int result = 0;

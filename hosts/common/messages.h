@@ -1,4 +1,5 @@
-// The hosts' own messages in the user's language, through GNU gettext. The
+// The hosts' own messages in the user's language, through GNU gettext; a
+// build without it (Windows) shows every message as it is written. The
 // program's screens are not translated: they stay as they are.
 #pragma once
 
@@ -8,9 +9,9 @@
 
 namespace pitank {
 
-// Takes the messages' language from the locale (LANGUAGE, LC_ALL,
-// LC_MESSAGES, LANG) and finds the translations of the installed program,
-// or those in TEXTDOMAINDIR when it is set.
+// With gettext: takes the messages' language from the locale (LANGUAGE,
+// LC_ALL, LC_MESSAGES, LANG) and finds the translations of the installed
+// program, or those in TEXTDOMAINDIR when it is set. Without: does nothing.
 // Only the message category is taken from the locale, and the messages are
 // UTF-8; numbers are written as the program always wrote them.
 void use_messages();
