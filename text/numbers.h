@@ -22,4 +22,15 @@ std::string format_real(double x, int w, int d);
 // The nearest integer, an exact half going to the even neighbour.
 std::int64_t round_half_even(double x);
 
+// Which way a limit is rounded for a message: a least value up, so that
+// the value offered is enough, a greatest value down.
+enum class Rounding { up, down };
+
+// A finite limit as a message quotes it beside the value it refused: in
+// the program's number syntax (such as 6.4032 or 1.797e307), rounded to four
+// significant digits, or as many more as it takes to tell it from the
+// refused value rounded the same way; read back, it is never below the
+// limit when rounded up and never above it when rounded down.
+std::string limit_text(double limit, Rounding rounding, std::optional<double> refused = {});
+
 }  // namespace pitank

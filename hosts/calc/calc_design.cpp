@@ -8,6 +8,9 @@
 #include "design/harmonics.h"
 #include "design/tube_capacitance.h"
 #include "hosts/calc/calc_texts.h"
+#include "hosts/calc/output_formats.h"
+#include "hosts/calc/refusal_limits.h"
+#include "text/numbers.h"
 
 namespace pitank::calculator {
 
@@ -54,9 +57,20 @@ void refuse(DesignResult& r, Status status, std::string message)
     r.message = std::move(message);
 }
 
+// An entered number as a refusal shows it: as it was typed, so that it is
+// never rounded onto the limit beside it. One read as zero is shown as the
+// zero the design took, since a text too small to tell from zero (1e-400)
+// would seem to meet the "above 0" it is refused for; one not typed, a
+// band's frequency, in full.
+std::string entered(std::string_view typed, double value)
+{
+    return typed.empty() || value == 0 ? full_precision(value) : std::string(typed);
+}
+
 // The figures of a designed network beyond its parts; false when the
-// valve's own capacitance leaves no capacitor to fit at the anode.
-bool add_figures(DesignResult& r)
+// valve's own capacitance leaves no capacitor to fit at the anode, and
+// then the design keeps no figure of the refused network.
+bool add_figures(DesignResult& r, const TypedEntries& typed)
 {
     const design::Entries& e = r.entries;
     const design::Network& n = r.network.network;
@@ -66,20 +80,26 @@ bool add_figures(DesignResult& r)
     r.h3 = design::harmonic_attenuation(n, e.load_resistance, 3);
     r.c1_net = design::net_c1(n, m.tube_c);
     if (*r.c1_net > 0) return true;
-    const design::QMethod q_method = m.network.q_method;
-    refuse(
-        r, Status::tube_c,
-        texts::tube_c_too_large(m.tube_c, n.c1, design::least_q_for_tube(q_method, e, n, m.tube_c),
-                                e.loaded_q, e.frequency));
+    const double least_q = least_q_for_valve(e, m.network, m.tube_c);
+    refuse(r, Status::tube_c,
+           texts::tube_c_too_large(
+               limit_text(greatest_tube_c(n), Rounding::down, m.tube_c),
+               entered(typed.tube_c, m.tube_c), entered(typed.frequency, e.frequency),
+               limit_text(least_q, Rounding::up, e.loaded_q), entered(typed.loaded_q, e.loaded_q)));
+    r.power.reset();
+    r.ratings.reset();
+    r.h2.reset();
+    r.h3.reset();
+    r.c1_net.reset();
     return false;
 }
 
 // The coil by both methods, the chosen one's turns in r.coil.
-void add_coil(DesignResult& r, const design::CoilSizes& sizes)
+void add_coil(DesignResult& r, const design::CoilSizes& sizes, const TypedEntries& typed)
 {
     r.coil = design::design_coil(r.entries, r.network.network, sizes);
     if (r.coil->status != design::CoilStatus::designed) {
-        refuse(r, Status::coil_size, coil_refusal(sizes));
+        refuse(r, Status::coil_size, coil_refusal(sizes, typed));
         return;
     }
     r.turns_classic = r.coil->coil.turns;
@@ -97,7 +117,7 @@ void add_coil(DesignResult& r, const design::CoilSizes& sizes)
 }  // namespace
 
 DesignResult design_for(const design::Entries& e, const std::optional<design::CoilSizes>& sizes,
-                        const Methods& methods)
+                        const Methods& methods, const TypedEntries& typed)
 {
     DesignResult r{e,
                    sizes,
@@ -121,8 +141,10 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
         case design::NetworkStatus::ratio_too_large:
             refuse(r, Status::ratio,
                    texts::ratio_too_large(
-                       n.resistance_ratio, n.anode_load_resistance, e.load_resistance,
-                       design::least_q(methods.network.q_method, n.resistance_ratio), e.loaded_q));
+                       n.resistance_ratio, n.anode_load_resistance,
+                       entered(typed.load_resistance, e.load_resistance),
+                       limit_text(least_q_for_ratio(e, methods.network), Rounding::up, e.loaded_q),
+                       entered(typed.loaded_q, e.loaded_q)));
             return r;
         case design::NetworkStatus::designed:
             break;
@@ -137,16 +159,28 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
         refuse(r, Status::invalid, texts::power_too_large(e.anode_voltage, e.anode_current));
         return r;
     }
-    if (!add_figures(r) || !sizes) return r;
-    add_coil(r, *sizes);
+    if (!add_figures(r, typed) || !sizes) return r;
+    add_coil(r, *sizes, typed);
     return r;
 }
 
-std::string coil_refusal(const design::CoilSizes& sizes)
+bool network_stands(const DesignResult& d)
 {
-    return design::sizes_valid(sizes)
-               ? texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length)
-               : texts::bad_coil_sizes(sizes.former_diameter, sizes.winding_length);
+    return d.network.status == design::NetworkStatus::designed && d.status != Status::tube_c;
+}
+
+std::string coil_refusal(const design::CoilSizes& sizes, const TypedEntries& typed)
+{
+    const double d = sizes.former_diameter, l = sizes.winding_length;
+    if (design::sizes_valid(sizes)) return texts::no_coil_from_sizes(d, l);
+    // The greatest size is told apart from the size beyond it, if one is.
+    const double greatest = greatest_coil_size();
+    const std::optional<double> beyond = d > greatest   ? std::optional(d)
+                                         : l > greatest ? std::optional(l)
+                                                        : std::nullopt;
+    return texts::bad_coil_sizes(entered(typed.former_diameter, d),
+                                 entered(typed.winding_length, l),
+                                 limit_text(greatest, Rounding::down, beyond));
 }
 
 std::string exact_coil_refusal(design::ExactCoilStatus status, const design::CoilSizes& sizes)

@@ -39,13 +39,19 @@ struct DesignResult {
 // Designs for the entries the way the full-screen program does, refusing
 // what it refuses, by the methods (the defaults are the program's own); a
 // valve whose capacitance leaves no C1 and an exact coil of no length are
-// refused too.
+// refused too. A refusal that quotes a limit rounds it so that it is taken
+// and shows the numbers beside it as typed.
 DesignResult design_for(const design::Entries& entries,
-                        const std::optional<design::CoilSizes>& sizes, const Methods& methods = {});
+                        const std::optional<design::CoilSizes>& sizes, const Methods& methods = {},
+                        const TypedEntries& typed = {});
 
-// Why the sizes gave no classic coil: sizes no coil can have, or allowed
-// sizes whose turns or wire are out of range.
-std::string coil_refusal(const design::CoilSizes& sizes);
+// The network's parts are the design's: it was designed, and not refused
+// for the valve's capacitance.
+bool network_stands(const DesignResult& design);
+
+// Why the sizes gave no classic coil: sizes no coil can have (shown as
+// typed), or allowed sizes whose turns or wire are out of range.
+std::string coil_refusal(const design::CoilSizes& sizes, const TypedEntries& typed = {});
 
 // Why the sizes gave no exact coil, by the status exact_turns gave.
 std::string exact_coil_refusal(design::ExactCoilStatus status, const design::CoilSizes& sizes);

@@ -24,6 +24,15 @@ Taken take_entry(Request& r, std::string_view value, std::string_view option)
     return std::nullopt;
 }
 
+// An entry that refusals show beside a limit: its number and its text.
+template <std::optional<double> Request::*Entry, std::string TypedEntries::*Typed>
+Taken take_shown_entry(Request& r, std::string_view value, std::string_view option)
+{
+    Taken problem = take_entry<Entry>(r, value, option);
+    if (!problem) r.typed.*Typed = std::string(value);
+    return problem;
+}
+
 bool plain_digits(std::string_view text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -50,6 +59,7 @@ Taken take_frequencies(Request& r, std::string_view value, std::string_view opti
         const auto number = parse_real(item);
         if (!number) return texts::not_a_number(option, item);
         r.frequencies.push_back(*number);
+        r.typed_frequencies.emplace_back(item);
         if (comma == std::string_view::npos) return std::nullopt;
         start = comma + 1;
     }
@@ -101,11 +111,15 @@ Taken take_version(Request& r, std::string_view, std::string_view)
 constexpr auto options = std::to_array<Option>({
     {'V',  "voltage",   "VOLTS", texts::help_voltage,   take_entry<&Request::anode_voltage>},
     {'I',  "current",   "MA",    texts::help_current,   take_entry<&Request::anode_current>},
-    {'Q',  "q",         "Q",     texts::help_q,         take_entry<&Request::loaded_q>},
+    {'Q',  "q",         "Q",     texts::help_q,
+     take_shown_entry<&Request::loaded_q, &TypedEntries::loaded_q>},
     {'f',  "frequency", "MHZ",   texts::help_frequency, take_frequencies},
-    {'R',  "load",      "OHMS",  texts::help_load,      take_entry<&Request::load_resistance>},
-    {'D',  "diameter",  "CM",    texts::help_diameter,  take_entry<&Request::former_diameter>},
-    {'l',  "length",    "CM",    texts::help_length,    take_entry<&Request::winding_length>},
+    {'R',  "load",      "OHMS",  texts::help_load,
+     take_shown_entry<&Request::load_resistance, &TypedEntries::load_resistance>},
+    {'D',  "diameter",  "CM",    texts::help_diameter,
+     take_shown_entry<&Request::former_diameter, &TypedEntries::former_diameter>},
+    {'l',  "length",    "CM",    texts::help_length,
+     take_shown_entry<&Request::winding_length, &TypedEntries::winding_length>},
     {'\0', "bands",     "",      texts::help_bands,     take_bands},
     {'\0', "efficiency", "E",    texts::help_efficiency, take_efficiency},
     {'K',  "factor",    "K",     texts::help_factor,    take_factor},
@@ -258,6 +272,13 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
     out.error = settle_methods(out.request);
     if (out.error.empty() && !out.request.inductance) out.error = check(out.request);
     return out;
+}
+
+TypedEntries typed_entries(const Request& r, std::size_t design)
+{
+    TypedEntries typed = r.typed;
+    if (design < r.typed_frequencies.size()) typed.frequency = r.typed_frequencies[design];
+    return typed;
 }
 
 }  // namespace pitank::calculator

@@ -1,6 +1,7 @@
 // The command line of pitank-calc: one table of options, read into a request.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,5 +36,9 @@ struct Parsed {
     std::string error;  // empty when the arguments are usable
 };
 Parsed parse_arguments(std::span<const std::string_view> arguments);
+
+// The texts typed for the numbers of one of the request's designs, by its
+// place among the frequencies.
+TypedEntries typed_entries(const Request& request, std::size_t design);
 
 }  // namespace pitank::calculator

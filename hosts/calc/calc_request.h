@@ -26,6 +26,13 @@ struct Methods {
     CoilMethod coil = CoilMethod::classic;
 };
 
+// The numbers of one design as they were typed, for the refusals that show
+// them beside a limit; empty for one not typed (a frequency of --bands).
+struct TypedEntries {
+    std::string loaded_q, frequency, load_resistance;
+    std::string former_diameter, winding_length, tube_c;
+};
+
 struct Request {
     // The entries other than the frequency; none until given.
     std::optional<double> anode_voltage;    // V
@@ -48,6 +55,9 @@ struct Request {
     bool tube_c_given = false;           // --tube-c
     std::optional<double> inductance;    // uH: the coil calculator, no network
     std::optional<double> power;         // W, for the coil calculator's wire
+    // As typed: the numbers but the frequency, and each of the frequencies.
+    TypedEntries typed;
+    std::vector<std::string> typed_frequencies;
 };
 
 }  // namespace pitank::calculator

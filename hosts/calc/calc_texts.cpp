@@ -148,16 +148,16 @@ std::string q_too_large(double q)
     return filled(tr("the loaded Q of %s is too large to compute with"), {short_number(q)});
 }
 
-std::string ratio_too_large(double ratio, double anode_load, double load, double least_q, double q)
+std::string ratio_too_large(double ratio, double anode_load, std::string_view load,
+                            std::string_view least_q, std::string_view q)
 {
     // Below 1 (the total Q method matches that way too) the ratio must rise
     // to need less Q, above 1 it must fall.
-    return filled(ratio < 1 ? tr("the ratio R_a/R_L of %s (%s ohm / %s ohm) needs a loaded Q above "
-                                 "%s; it is %s (raise -Q or -V, or lower -R or -I)")
-                            : tr("the ratio R_a/R_L of %s (%s ohm / %s ohm) needs a loaded Q above "
-                                 "%s; it is %s (raise -Q, -R or -I, or lower -V)"),
-                  {short_number(ratio), short_number(anode_load), short_number(load),
-                   short_number(least_q), short_number(q)});
+    return filled(ratio < 1 ? tr("the ratio R_a/R_L of %s (%s ohm / %s ohm) needs a loaded Q of at "
+                                 "least %s; it is %s (raise -Q or -V, or lower -R or -I)")
+                            : tr("the ratio R_a/R_L of %s (%s ohm / %s ohm) needs a loaded Q of at "
+                                 "least %s; it is %s (raise -Q, -R or -I, or lower -V)"),
+                  {short_number(ratio), short_number(anode_load), load, least_q, q});
 }
 
 std::string power_too_large(double voltage, double current)
@@ -166,11 +166,12 @@ std::string power_too_large(double voltage, double current)
                   {short_number(voltage), short_number(current)});
 }
 
-std::string bad_coil_sizes(double diameter, double length)
+std::string bad_coil_sizes(std::string_view diameter, std::string_view length,
+                           std::string_view greatest)
 {
     return filled(tr("a coil needs a former diameter above 0 cm and a winding length of 0 cm or "
-                     "more (both below 1e307); D is %s cm, l is %s cm"),
-                  {short_number(diameter), short_number(length)});
+                     "more (both at most %s cm); D is %s cm, l is %s cm"),
+                  {greatest, diameter, length});
 }
 
 std::string no_coil_from_sizes(double diameter, double length)
@@ -190,12 +191,14 @@ std::string unknown_word(std::string_view option, std::string_view value, std::s
     return filled(tr("%s: %s is none of %s"), {option, quoted(value), listed});
 }
 
-std::string tube_c_too_large(double tube_c, double c1, double least_q, double q, double frequency)
+std::string tube_c_too_large(std::string_view greatest_tube_c, std::string_view tube_c,
+                             std::string_view frequency, std::string_view least_q,
+                             std::string_view q)
 {
-    return filled(tr("the valve's output capacitance of %s pF (--tube-c) is not less than C1 of "
-                     "%s pF; at %s MHz this valve needs a loaded Q above %s; it is %s"),
-                  {short_number(tube_c), short_number(c1), short_number(frequency),
-                   short_number(least_q), short_number(q)});
+    return filled(tr("the valve's output capacitance (--tube-c) must be less than C1, so at most "
+                     "%s pF; it is %s pF; at %s MHz this valve needs a loaded Q of at least %s; "
+                     "it is %s"),
+                  {greatest_tube_c, tube_c, frequency, least_q, q});
 }
 
 std::string exact_needs_length()

@@ -92,12 +92,15 @@ std::string result_out_of_range(std::string_view result);
 // A loaded Q whose square overflows.
 std::string q_too_large(double q);
 // A ratio R_a / R_L no network matches at the given Q, with the least Q that
-// matches it and which entries to change.
-std::string ratio_too_large(double ratio, double anode_load, double load, double least_q, double q);
+// matches it (as limit_text quotes it) and which entries to change; the load
+// and the Q as typed.
+std::string ratio_too_large(double ratio, double anode_load, std::string_view load,
+                            std::string_view least_q, std::string_view q);
 // A supplied power that overflows.
 std::string power_too_large(double voltage, double current);
-// Sizes outside what a coil can have.
-std::string bad_coil_sizes(double diameter, double length);
+// Sizes outside what a coil can have, as typed, with the greatest size.
+std::string bad_coil_sizes(std::string_view diameter, std::string_view length,
+                           std::string_view greatest);
 // Sizes that are allowed but give turns or a wire out of range.
 std::string no_coil_from_sizes(double diameter, double length);
 
@@ -167,6 +170,7 @@ inline constexpr std::string_view help_power =
 inline constexpr std::string_view range_fraction = translatable("above 0 and at most 1");
 inline constexpr std::string_view range_positive = translatable("above 0");
 inline constexpr std::string_view range_not_negative = translatable("0 or more");
+inline constexpr std::string_view range_below_end = translatable("below 1e300");
 inline constexpr std::string_view class_words = "AB, B, C";
 inline constexpr std::string_view method_words_q = "classic, total";
 inline constexpr std::string_view method_words_coil = "classic, exact";
@@ -200,8 +204,12 @@ inline constexpr std::string_view help_figures = translatable(
     "In the full-screen pitank, F2 at the menu shows these figures.\n");
 
 // Refusals of the methods.
-// The valve alone has C1 or more: the least loaded Q at which it works.
-std::string tube_c_too_large(double tube_c, double c1, double least_q, double q, double frequency);
+// The valve alone has C1 or more: the greatest capacitance that leaves a
+// capacitor to fit and the least loaded Q at which the valve works, beside
+// the capacitance, the frequency and the Q as typed.
+std::string tube_c_too_large(std::string_view greatest_tube_c, std::string_view tube_c,
+                             std::string_view frequency, std::string_view least_q,
+                             std::string_view q);
 // The exact coil was asked for a winding length of 0.
 std::string exact_needs_length();
 // The coil calculator's inductance is not above 0.

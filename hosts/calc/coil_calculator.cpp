@@ -64,7 +64,8 @@ const std::array<Field, 13> fields{{
 }  // namespace
 
 CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes, CoilMethod method,
-                               std::optional<double> power, std::optional<double> frequency)
+                               std::optional<double> power, std::optional<double> frequency,
+                               const TypedEntries& typed)
 {
     CoilCalculation c{inductance, sizes, method, power, frequency,  {},
                       {},         {},    {},     {},    Status::ok, {}};
@@ -79,7 +80,7 @@ CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes
     const design::CoilOutcome classic =
         design::design_coil_alone(inductance, sizes, power.value_or(0), frequency.value_or(1));
     if (classic.status != design::CoilStatus::designed) {
-        refuse(c, Status::coil_size, coil_refusal(sizes));
+        refuse(c, Status::coil_size, coil_refusal(sizes, typed));
         return c;
     }
     c.turns_classic = classic.coil.turns;

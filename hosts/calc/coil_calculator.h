@@ -29,9 +29,11 @@ struct CoilCalculation {
 
 // The coil for the inductance on the sizes by the method; with a power and
 // a frequency also the wire. Refuses an inductance, power or frequency not
-// above 0, sizes that admit no coil, and an exact coil of no length.
+// above 0, sizes that admit no coil (shown as typed), and an exact coil of
+// no length.
 CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes, CoilMethod method,
-                               std::optional<double> power, std::optional<double> frequency);
+                               std::optional<double> power, std::optional<double> frequency,
+                               const TypedEntries& typed = {});
 
 // The calculations as a listing: the inductance, sizes, method and turns,
 // with the wire's fields when a power was given, then status and message.

@@ -18,7 +18,7 @@ struct Field {
 
 Value network_value(const DesignResult& d, double design::Network::*figure)
 {
-    if (d.network.status != design::NetworkStatus::designed) return {};
+    if (!network_stands(d)) return {};
     return d.network.network.*figure;
 }
 

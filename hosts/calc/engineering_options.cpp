@@ -12,13 +12,20 @@ namespace {
 
 using Taken = std::optional<std::string>;
 
-// A number in the program's syntax that the test accepts, else the error.
+// Where a range has no end of its own, its numbers stay below this.
+constexpr double range_end = 1e300;
+
+// A number in the program's syntax that the test accepts and, when the
+// range has no end of its own, below range_end; else the error, naming the
+// end the number is beyond.
 Taken take_number(std::string_view value, std::string_view option, bool (*acceptable)(double),
-                  std::string_view range, double& into)
+                  std::string_view range, double& into, bool open_range = false)
 {
     const auto number = parse_real(value);
     if (!number) return texts::not_a_number(option, value);
     if (!acceptable(*number)) return texts::out_of_range(option, value, range);
+    if (open_range && !(*number < range_end))
+        return texts::out_of_range(option, value, texts::range_below_end);
     into = *number;
     return std::nullopt;
 }
@@ -42,11 +49,11 @@ bool fraction(double x)
 }
 bool positive(double x)
 {
-    return x > 0 && x < 1e300;
+    return x > 0;
 }
 bool not_negative(double x)
 {
-    return x >= 0 && x < 1e300;
+    return x >= 0;
 }
 
 // Any option of a design's methods was given.
@@ -86,7 +93,7 @@ Taken take_efficiency(Request& r, std::string_view value, std::string_view optio
 Taken take_factor(Request& r, std::string_view value, std::string_view option)
 {
     double k = 0;
-    if (Taken problem = take_number(value, option, positive, texts::range_positive, k))
+    if (Taken problem = take_number(value, option, positive, texts::range_positive, k, true))
         return problem;
     r.factor_k = k;
     return std::nullopt;
@@ -110,7 +117,10 @@ Taken take_q_method(Request& r, std::string_view value, std::string_view option)
 Taken take_tube_c(Request& r, std::string_view value, std::string_view option)
 {
     r.tube_c_given = true;
-    return take_number(value, option, not_negative, texts::range_not_negative, r.methods.tube_c);
+    Taken problem =
+        take_number(value, option, not_negative, texts::range_not_negative, r.methods.tube_c, true);
+    if (!problem) r.typed.tube_c = std::string(value);
+    return problem;
 }
 
 Taken take_coil_method(Request& r, std::string_view value, std::string_view option)

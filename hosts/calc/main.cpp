@@ -78,10 +78,10 @@ int design_all(const Request& r)
     std::vector<DesignResult> designs;
     std::vector<design::TableRow> rows;
     bool refused = false;
-    for (double f : frequencies) {
-        const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q, f,
-                                      *r.load_resistance};
-        DesignResult d = design_for(entries, sizes, r.methods);
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q,
+                                      frequencies[i], *r.load_resistance};
+        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, i));
         if (d.status == Status::ok) {
             const design::Coil coil = d.coil ? d.coil->coil : design::Coil{};
             rows.push_back(design::table_row(d.entries, d.network.network,
@@ -108,10 +108,11 @@ int calculate_coils(const Request& r)
     std::vector<CoilCalculation> coils;
     if (r.power) {
         for (double f : r.frequencies)
-            coils.push_back(calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f));
+            coils.push_back(
+                calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f, r.typed));
     } else {
-        coils.push_back(
-            calculate_coil(*r.inductance, sizes, r.methods.coil, std::nullopt, std::nullopt));
+        coils.push_back(calculate_coil(*r.inductance, sizes, r.methods.coil, std::nullopt,
+                                       std::nullopt, r.typed));
     }
     print(format_listing(coil_listing(coils, r.power.has_value()), r.format));
     for (const CoilCalculation& c : coils)

@@ -258,7 +258,7 @@ class Formats(unittest.TestCase):
         (ratio,) = json.loads(out)
         self.assertEqual(ratio["status"], "ratio")
         self.assertIn("33.33", ratio["message"])
-        self.assertIn("above 5.686", ratio["message"])
+        self.assertIn("at least 5.687", ratio["message"])
         self.assertEqual(ratio["anode_load_ohm"], 2500)
         for name in ("c1_pf", "l_uh", "c2_pf", "power_w", "turns", "wire_mm", "wire_fits"):
             self.assertIsNone(ratio[name], name)

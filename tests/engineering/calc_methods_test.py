@@ -141,17 +141,17 @@ class Figures(unittest.TestCase):
 class Refusals(unittest.TestCase):
     def test_refused_designs_say_why(self):
         cases = [
-            # The valve alone has more than C1 of 113.7 pF: Q must exceed 21.99.
+            # The valve alone has more than C1 of 113.68 pF: Q must exceed 21.99.
             (["-V", "2500", "-I", "1000", "-Q", "12.5", "-f", "14", "-R", "50", "--tube-c", "200"],
-             "tube_c", ["200 pF", "113.7 pF", "above 21.99"]),
+             "tube_c", ["200 pF", "at most 113.6 pF", "at least 22;"]),
             (["-V", "2500", "-I", "1000", "-Q", "12.5", "-f", "14", "-R", "50", "--tube-c", "200",
-              "--q-method", "total"], "tube_c", ["200 pF", "96.55 pF", "above 26.28"]),
+              "--q-method", "total"], "tube_c", ["200 pF", "at most 96.55 pF", "at least 26.28"]),
             # R_a / R_L of 33.3 needs a total Q above sqrt(32.3) as well.
             ([*TYPICAL[:5], "5", *TYPICAL[6:], "--q-method", "total"], "ratio",
-             ["33.33", "above 5.686", "raise -Q, -R or -I, or lower -V"]),
+             ["33.33", "at least 5.687", "raise -Q, -R or -I, or lower -V"]),
             # Matching down to a larger load, the ratio has to rise instead.
             (["-V", "200", "-I", "400", "-Q", "1", "-f", "14.2", "-R", "750", "--q-method", "total"],
-             "ratio", ["0.3333", "above 1.414", "raise -Q or -V, or lower -R or -I"]),
+             "ratio", ["0.3333", "at least 1.415", "raise -Q or -V, or lower -R or -I"]),
             ([*TYPICAL, "-D", "5", "-l", "0", "--coil-method", "exact"], "coil_size",
              ["winding length (-l) above 0"]),
         ]

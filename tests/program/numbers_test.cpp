@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
 #include <span>
 #include <string>
 
@@ -205,6 +207,59 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
         {11.5, 12},
     };
     for (const auto& [x, expected] : cases) EXPECT_EQ(round_half_even(x), expected) << x;
+}
+
+struct LimitCase {
+    double limit;
+    Rounding rounding;
+    std::optional<double> refused;
+    const char* text;
+};
+
+TEST(LimitText, RoundsAwayFromTheRefusedSideWithTheDigitsThatTellThemApart)
+{
+    const double sqrt_41 = std::sqrt(41.0);
+    const LimitCase cases[] = {
+        // Four digits would give both 6.404 (rounded up) or 6.403.
+        {sqrt_41, Rounding::up, 6.4031, "6.4032"},
+        {sqrt_41, Rounding::up, 6.403124237432848, "6.403124237432849"},
+        {sqrt_41, Rounding::up, 1, "6.404"},
+        {39.998, Rounding::down, 40, "39.99"},
+        {21.9904, Rounding::up, 12.5, "22"},
+        // A limit just past a round number is not rounded onto it.
+        {std::nextafter(5.0, 6.0), Rounding::up, 4, "5.001"},
+        {std::nextafter(5.0, 4.0), Rounding::down, 6, "4.999"},
+        // Carries and borrows across a power of ten.
+        {9.99961, Rounding::up, {}, "10"},
+        {0.99996, Rounding::down, {}, "0.9999"},
+        {-2.50001, Rounding::up, {}, "-2.5"},
+        // An exponent where %g writes one, in the program's own syntax.
+        {std::numeric_limits<double>::max() / 10, Rounding::down, {}, "1.797e307"},
+        {std::numeric_limits<double>::max() / 10, Rounding::down, 1.7977e307, "1.7976e307"},
+        {123456.7, Rounding::up, {}, "1.235e5"},
+        {0.000012341, Rounding::up, {}, "1.235e-5"},
+        {0.0012341, Rounding::down, {}, "0.001234"},
+    };
+    for (const LimitCase& c : cases)
+        EXPECT_EQ(limit_text(c.limit, c.rounding, c.refused), c.text) << c.limit;
+}
+
+TEST(LimitText, ReadsBackOnTheTakenSideOfTheLimitAndNotOfTheRefusedValue)
+{
+    // Seeded limits over the range of doubles, each with a refused value a
+    // little below it (for a least value) or above it (for a greatest).
+    std::mt19937_64 random(20261224);
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::ldexp(std::uniform_real_distribution<double>(0.5, 1)(random),
+                                    static_cast<int>(random() % 2000) - 1000);
+        const double y = x * (1 + std::ldexp(1.0, -static_cast<int>(random() % 52)));
+        if (!(y > x) || !std::isfinite(y)) continue;
+        const auto least = parse_real(limit_text(y, Rounding::up, x));
+        const auto greatest = parse_real(limit_text(x, Rounding::down, y));
+        ASSERT_TRUE(least && greatest) << x << " " << y;
+        EXPECT_TRUE(*least >= y && *least > x) << x << " " << y;
+        EXPECT_TRUE(*greatest <= x && *greatest < y) << x << " " << y;
+    }
 }
 
 }  // namespace
