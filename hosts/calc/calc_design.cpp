@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "design/harmonics.h"
+#include "design/pi_network.h"
 #include "design/tube_capacitance.h"
 #include "hosts/calc/calc_texts.h"
 
@@ -62,8 +63,9 @@ bool add_figures(DesignResult& r)
     const design::Network& n = r.network.network;
     const Methods& m = r.methods;
     r.ratings = design::component_ratings(e, n, m.efficiency);
-    r.h2 = design::harmonic_attenuation(n, e.load_resistance, 2);
-    r.h3 = design::harmonic_attenuation(n, e.load_resistance, 3);
+    const design::Parts parts = design::pi_parts(n);
+    r.h2 = design::harmonic_attenuation(parts, e.frequency, e.load_resistance, 2);
+    r.h3 = design::harmonic_attenuation(parts, e.frequency, e.load_resistance, 3);
     r.c1_net = design::net_c1(n, m.tube_c);
     if (*r.c1_net > 0) return true;
     const design::QMethod q_method = m.network.q_method;
