@@ -1,6 +1,6 @@
 #include "design/harmonics.h"
 
-#include <cmath>
+#include "design/decibels.h"
 
 namespace pitank::design {
 
@@ -14,8 +14,8 @@ double transfer_magnitude(const Parts& parts, double frequency, Complex load)
 
 double harmonic_attenuation(const Parts& parts, double frequency, Complex load, double harmonic)
 {
-    return 20 * std::log10(transfer_magnitude(parts, frequency, load) /
-                           transfer_magnitude(parts, frequency * harmonic, load));
+    return decibels(transfer_magnitude(parts, frequency, load) /
+                    transfer_magnitude(parts, frequency * harmonic, load));
 }
 
 }  // namespace pitank::design
