@@ -7,6 +7,7 @@
 
 #include "design/exact_coil.h"
 #include "design/harmonics.h"
+#include "design/pi_network.h"
 #include "design/ratings.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
@@ -86,12 +87,14 @@ void draw_ratings()
 
 void draw_harmonics()
 {
-    const design::Network n = calc_network();
+    const design::Parts parts = design::pi_parts(calc_network());
+    const double f = calc_entries().frequency;
     for (const int harmonic : {2, 3}) {
         const auto y = static_cast<std::int16_t>(14 + harmonic);
         label(11, y, "Ослабление  -й гармоники"_cp);
         label(22, y, std::string(1, static_cast<char>('0' + harmonic)));
-        value(second_column, y, design::harmonic_attenuation(n, calc.load_resistance, harmonic), 1);
+        value(second_column, y,
+              design::harmonic_attenuation(parts, f, calc.load_resistance, harmonic), 1);
         label(51, y, " дБ"_cp);
     }
 }

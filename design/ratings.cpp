@@ -3,20 +3,14 @@
 #include <cmath>
 
 #include "design/coil.h"
+#include "design/pi_network.h"
 
 namespace pitank::design {
 
 namespace {
-// sqrt(1 + x * x) without overflow. Not std::hypot: the C libraries of
-// Linux and Windows round it differently in the last bit, while the basic
-// operations and sqrt are rounded exactly everywhere, so every system
-// prints the same digits.
-double hypot_one(double x)
+double rms(Complex peak)
 {
-    x = std::fabs(x);
-    if (x <= 1) return std::sqrt(1 + x * x);
-    const double inverse = 1 / x;
-    return x * std::sqrt(1 + inverse * inverse);
+    return magnitude(peak) / std::sqrt(2.0);
 }
 }  // namespace
 
@@ -25,24 +19,27 @@ double output_power(const Entries& e, double efficiency)
     return efficiency * supplied_power(e);
 }
 
+LadderAnalysis analyse_design(const Parts& parts, const Entries& e, double efficiency)
+{
+    return analyse_ladder(parts, e.frequency, e.load_resistance, output_power(e, efficiency));
+}
+
+LadderRatings ladder_ratings(const LadderAnalysis& a, double anode_voltage)
+{
+    LadderRatings r{a.power_in, magnitude(a.anode_voltage), 0, {}};
+    r.anode_peak_dc = anode_voltage + r.anode_peak;
+    for (const PartState& part : a.parts)
+        r.parts.push_back({magnitude(part.voltage), rms(part.current)});
+    return r;
+}
+
 Ratings component_ratings(const Entries& e, const Network& n, double efficiency)
 {
-    const double p = output_power(e, efficiency);
-    const double r_a = n.anode_load_resistance, r_l = e.load_resistance;
-    // Square roots taken one factor at a time: a product such as P * R_a
-    // can overflow where its root does not.
-    const double root_p = std::sqrt(p), root_2p = std::sqrt(2 * p);
-    Ratings r{};
-    r.power_out = p;
-    r.c1_peak = root_2p * std::sqrt(r_a);
-    r.c1_peak_dc = e.anode_voltage + r.c1_peak;
-    r.c1_current = root_p * std::sqrt(r_a) / n.c1_reactance;
-    // The coil carries the load's current and C2's, a quarter period apart.
-    r.l_current = root_p / std::sqrt(r_l) * hypot_one(r_l / n.c2_reactance);
-    r.l_peak = std::sqrt(2.0) * r.l_current * n.inductive_reactance;
-    r.c2_peak = root_2p * std::sqrt(r_l);
-    r.c2_current = root_p * std::sqrt(r_l) / n.c2_reactance;
-    return r;
+    const LadderRatings r =
+        ladder_ratings(analyse_design(pi_parts(n), e, efficiency), e.anode_voltage);
+    const PartRating &c1 = r.parts[0], &l = r.parts[1], &c2 = r.parts[2];
+    return {r.power_out, r.anode_peak,   r.anode_peak_dc, c1.current,
+            l.current,   l.peak_voltage, c2.peak_voltage, c2.current};
 }
 
 }  // namespace pitank::design

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "design/harmonics.h"
+#include "design/pi_network.h"
 #include "design/tube_capacitance.h"
 #include "hosts/calc/calc_texts.h"
 #include "hosts/calc/output_formats.h"
@@ -76,8 +77,9 @@ bool add_figures(DesignResult& r, const TypedEntries& typed)
     const design::Network& n = r.network.network;
     const Methods& m = r.methods;
     r.ratings = design::component_ratings(e, n, m.efficiency);
-    r.h2 = design::harmonic_attenuation(n, e.load_resistance, 2);
-    r.h3 = design::harmonic_attenuation(n, e.load_resistance, 3);
+    const design::Parts parts = design::pi_parts(n);
+    r.h2 = design::harmonic_attenuation(parts, e.frequency, e.load_resistance, 2);
+    r.h3 = design::harmonic_attenuation(parts, e.frequency, e.load_resistance, 3);
     r.c1_net = design::net_c1(n, m.tube_c);
     if (*r.c1_net > 0) return true;
     const double least_q = least_q_for_valve(e, m.network, m.tube_c);

@@ -1,15 +1,23 @@
-// The ratings and the harmonic attenuation of designed networks: the
-// typical design by hand, and the properties every matched lossless network
-// has, over networks of both definitions of Q and several factors.
+// The ratings and the harmonic attenuation of designed networks, computed
+// through the analysis of their parts: the typical design by hand, the
+// properties every matched lossless network has, and the closed forms the
+// program used before, over a seeded grid of designs by both definitions
+// of Q and two factors.
 #include "design/ratings.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "design/harmonics.h"
+#include "design/pi_network.h"
 #include "design/q_methods.h"
+#include "pi_closed_forms.h"
 
 namespace pitank::design {
 namespace {
@@ -33,6 +41,33 @@ std::vector<Designed> designs()
                 if (n.status == NetworkStatus::designed) out.push_back({e, n.network});
             }
     return out;
+}
+
+// Designs from seeded random entries over the program's range and beyond,
+// by both Q methods and two factors, until there are count of them.
+std::vector<Designed> seeded_designs(std::size_t count)
+{
+    std::mt19937_64 bits(20261225);
+    // mt19937_64's numbers are the same with every standard library; the
+    // distributions are not.
+    const auto uniform = [&bits](double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(bits() >> 11) * 0x1p-53;
+    };
+    std::vector<Designed> out;
+    while (out.size() < count) {
+        const Entries e{uniform(50, 10000), uniform(5, 2000), uniform(0.5, 50), uniform(0.1, 60),
+                        uniform(5, 1000)};
+        const NetworkChoice choice{out.size() % 4 < 2 ? classic_factor : 1.5,
+                                   out.size() % 2 == 0 ? QMethod::classic : QMethod::total};
+        const NetworkOutcome n = design_network(e, choice);
+        if (n.status == NetworkStatus::designed) out.push_back({e, n.network});
+    }
+    return out;
+}
+
+double relative_deviation(double got, double want)
+{
+    return std::fabs(got - want) / std::fabs(want);
 }
 
 TEST(Ratings, TypicalDesignAtTheDefaultEfficiency)
@@ -69,14 +104,34 @@ TEST(Ratings, MatchedNetworksKeepTheirCurrentsAndPowerConsistent)
     }
 }
 
+TEST(Ratings, AnyLadderIsRatedPartByPart)
+{
+    // The Pi's named ratings are its parts' in order, the anode's C1's.
+    const Network n = design_network(typical).network;
+    const Ratings pi = component_ratings(typical, n, default_efficiency);
+    const LadderRatings r =
+        ladder_ratings(analyse_design(pi_parts(n), typical, default_efficiency), 2000);
+    ASSERT_EQ(r.parts.size(), 3u);
+    EXPECT_EQ(r.anode_peak, r.parts[0].peak_voltage);
+    EXPECT_EQ(r.anode_peak_dc, 2000 + r.anode_peak);
+    const std::pair<double, double> pairs[] = {
+        {pi.c1_current, r.parts[0].current}, {pi.l_peak, r.parts[1].peak_voltage},
+        {pi.l_current, r.parts[1].current},  {pi.c2_peak, r.parts[2].peak_voltage},
+        {pi.c2_current, r.parts[2].current},
+    };
+    for (const auto& [named, part] : pairs) EXPECT_EQ(named, part);
+}
+
 TEST(Harmonics, AtTheDesignFrequencyTheTransferImpedanceIsTheMatchedOne)
 {
     for (const auto& [e, n] : designs()) {
-        const double r_l = e.load_resistance, r_a = n.anode_load_resistance;
-        EXPECT_NEAR(std::abs(transfer_impedance(n, r_l, 1)), std::sqrt(r_a * r_l),
-                    1e-9 * std::sqrt(r_a * r_l));
-        EXPECT_NEAR(harmonic_attenuation(n, r_l, 1), 0, 1e-9);
-        const double h2 = harmonic_attenuation(n, r_l, 2), h3 = harmonic_attenuation(n, r_l, 3);
+        const double r_l = e.load_resistance, r_a = n.anode_load_resistance, f = e.frequency;
+        const Parts parts = pi_parts(n);
+        EXPECT_NEAR(magnitude(analyse_ladder(parts, f, r_l, 1).transfer_impedance),
+                    std::sqrt(r_a * r_l), 1e-9 * std::sqrt(r_a * r_l));
+        EXPECT_NEAR(harmonic_attenuation(parts, f, r_l, 1), 0, 1e-9);
+        const double h2 = harmonic_attenuation(parts, f, r_l, 2);
+        const double h3 = harmonic_attenuation(parts, f, r_l, 3);
         EXPECT_GT(h2, 0);
         EXPECT_GT(h3, h2);
         // Far above f, C1 and C2 short the anode and the load and L blocks:
@@ -85,16 +140,52 @@ TEST(Harmonics, AtTheDesignFrequencyTheTransferImpedanceIsTheMatchedOne)
         const double far =
             20 * std::log10(std::sqrt(r_a * r_l) * n_far * n_far * n_far * n.inductive_reactance /
                             (n.c1_reactance * n.c2_reactance));
-        EXPECT_NEAR(harmonic_attenuation(n, r_l, n_far), far, 1e-3);
+        EXPECT_NEAR(harmonic_attenuation(parts, f, r_l, n_far), far, 1e-3);
     }
 }
 
 TEST(Harmonics, TypicalDesignHoldsBackTheSecondAndThirdHarmonic)
 {
-    const Network n = design_network(typical).network;
+    const Parts parts = pi_parts(design_network(typical).network);
     // From the network's chain matrix, worked out apart.
-    EXPECT_NEAR(harmonic_attenuation(n, 75, 2), 37.4309, 1e-3);
-    EXPECT_NEAR(harmonic_attenuation(n, 75, 3), 49.3546, 1e-3);
+    EXPECT_NEAR(harmonic_attenuation(parts, 14.2, 75, 2), 37.4309, 1e-3);
+    EXPECT_NEAR(harmonic_attenuation(parts, 14.2, 75, 3), 49.3546, 1e-3);
+}
+
+// The analysis of the designed parts gives the closed forms' figures to the
+// last digits: the parts' pF and uH hold the reactances to a few units in
+// the last place, and the sums of the analysis lose no more.
+TEST(ClosedForms, TheAnalysisOfTheDesignedPartsAgreesWithThem)
+{
+    constexpr double allowed = 1e-13;
+    const std::vector<Designed> grid = seeded_designs(5488);
+    using Figure = double Ratings::*;
+    const std::pair<std::string_view, Figure> figures[] = {
+        {"power_out", &Ratings::power_out},   {"c1_peak", &Ratings::c1_peak},
+        {"c1_peak_dc", &Ratings::c1_peak_dc}, {"c1_current", &Ratings::c1_current},
+        {"l_current", &Ratings::l_current},   {"l_peak", &Ratings::l_peak},
+        {"c2_peak", &Ratings::c2_peak},       {"c2_current", &Ratings::c2_current},
+    };
+    for (const auto& [e, n] : grid) {
+        const Ratings got = component_ratings(e, n, 0.65);
+        const Ratings want = closed_form::pi_ratings(e, n, 0.65);
+        for (const auto& [name, figure] : figures)
+            ASSERT_LE(relative_deviation(got.*figure, want.*figure), allowed) << name;
+        const Parts parts = pi_parts(n);
+        for (const double harmonic : {1.0, 2.0, 3.0, 5.0}) {
+            const Complex z = analyse_ladder(parts, e.frequency * harmonic, e.load_resistance, 1)
+                                  .transfer_impedance;
+            const Complex reference =
+                closed_form::pi_transfer_impedance(n, e.load_resistance, harmonic);
+            ASSERT_LE(std::abs(z - reference), allowed * std::abs(reference)) << harmonic;
+        }
+        for (const double harmonic : {2.0, 3.0})
+            ASSERT_LE(relative_deviation(
+                          harmonic_attenuation(parts, e.frequency, e.load_resistance, harmonic),
+                          closed_form::pi_harmonic_attenuation(n, e.load_resistance, harmonic)),
+                      allowed)
+                << harmonic;
+    }
 }
 
 }  // namespace
