@@ -16,7 +16,7 @@ allowed = {
     "coil": ["text/", "platform/", "screen/", "design/", "app/globals.h", "app/design_record.h"],
     "report": ["text/", "platform/", "screen/", "design/", "app/globals.h", "app/design_record.h"],
     "hosts/calc": ["text/", "design/", "app/globals.h", "platform/host.h", "platform/text_file.h",
-                   "platform/standard_streams.h",
+                   "platform/standard_streams.h", "platform/regular_file.h",
                    "report/table_writer.h", "hosts/common/"],
     # What the hosts' mains share knows nothing of the program.
     "hosts/common": [],
