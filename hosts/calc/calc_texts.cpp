@@ -122,6 +122,18 @@ std::string table_unreadable(std::string_view file)
     return filled(tr("%s: %s: cannot be read\n"), {program_name, file});
 }
 
+std::string table_not_regular(std::string_view file)
+{
+    return filled(tr("%s: %s: cannot be read: not a regular file\n"), {program_name, file});
+}
+
+std::string table_changed(std::string_view file, std::size_t line)
+{
+    return filled(tr("%s: %s, line %s: the file changed while it was listed; the listing is cut "
+                     "short there\n"),
+                  {program_name, file, std::to_string(line)});
+}
+
 std::string table_bad_line(std::string_view file, std::size_t line, std::string_view what)
 {
     return filled(tr("%s: %s, line %s: not a pitank table: %s\n"),

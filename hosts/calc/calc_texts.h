@@ -77,6 +77,12 @@ inline constexpr std::string_view output_failed =
     translatable("pitank-calc: the output cannot be written\n");
 // The file given to --table cannot be opened or read.
 std::string table_unreadable(std::string_view file);
+// The name given to --table stands for a folder, a device, a FIFO or a
+// socket, none of which is read.
+std::string table_not_regular(std::string_view file);
+// The table file was no longer the table it was found to be when its rows
+// were written, at the line (counted from 1); the rows before it stand.
+std::string table_changed(std::string_view file, std::size_t line);
 // The first line (counted from 1) that a pitank table cannot hold, and why.
 std::string table_bad_line(std::string_view file, std::size_t line, std::string_view what);
 inline constexpr std::string_view table_empty = translatable("the file is empty");

@@ -1,9 +1,6 @@
 // pitank-calc: Pi-network and tank coil designs from the command line, and
 // the rows of a table file for spreadsheets.
 #include <algorithm>
-#include <array>
-#include <cstddef>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -49,21 +46,10 @@ std::string band_list()
 // --table: the file's rows in the chosen format.
 int list_table(const Request& r)
 {
-    std::ifstream file(*r.table_file, std::ios::binary);
-    std::string contents;
-    std::array<char, 65536> buffer{};
-    while (file.read(buffer.data(), buffer.size()) || file.gcount() > 0)
-        contents.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
-    if (!file.is_open() || file.bad()) {
-        complain(texts::table_unreadable(*r.table_file));
-        return status_refused;
-    }
-    const auto listing = table_listing(*r.table_file, contents);
-    if (const auto* problem = std::get_if<std::string>(&listing)) {
+    if (const auto problem = list_table_file(*r.table_file, r.format, std::cout)) {
         complain(*problem);
         return status_refused;
     }
-    print(format_listing(std::get<Listing>(listing), r.format));
     return status_ok;
 }
 

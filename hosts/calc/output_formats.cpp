@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <utility>
 
 #include "hosts/calc/calc_texts.h"
 #include "text/numbers.h"
@@ -33,45 +34,33 @@ std::string padded_left(const std::string& s, std::size_t w)
     return n >= w ? s : std::string(w - n, ' ') + s;
 }
 
-std::string as_text(const Listing& l)
+// The text table's heading line: the values every row shares, from the
+// first row; empty when there are none.
+std::string heading_line(const std::vector<Column>& columns, const ListingRow& first)
 {
-    std::string out;
-    // The heading line: the values every row shares, from the first row.
     std::string heading;
-    if (!l.rows.empty())
-        for (std::size_t c = 0; c < l.columns.size(); ++c)
-            if (l.columns[c].place == TextPlace::heading &&
-                !std::holds_alternative<std::monostate>(l.rows[0].values[c])) {
-                if (!heading.empty()) heading += "  ";
-                heading += translated(l.columns[c].head) + " " + text_value(l.rows[0].values[c]);
-            }
-    if (!heading.empty()) out += heading + "\n";
-
-    std::vector<std::size_t> shown;
-    for (std::size_t c = 0; c < l.columns.size(); ++c)
-        if (l.columns[c].place == TextPlace::column) shown.push_back(c);
-    std::vector<std::size_t> widths;
-    for (std::size_t c : shown) {
-        std::size_t w = width(translated(l.columns[c].head));
-        for (const ListingRow& row : l.rows) w = std::max(w, width(text_value(row.values[c])));
-        widths.push_back(w);
-    }
-    std::string line;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        line += (i ? "  " : "") + padded_left(translated(l.columns[shown[i]].head), widths[i]);
-    out += line + "\n";
-    for (const ListingRow& row : l.rows) {
-        line.clear();
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const Value& v = row.values[shown[i]];
-            // A refused design shows what it knew, then why it was refused.
-            if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
-            line += (i ? "  " : "") + padded_left(text_value(v), widths[i]);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].place == TextPlace::heading &&
+            !std::holds_alternative<std::monostate>(first.values[c])) {
+            if (!heading.empty()) heading += "  ";
+            heading += translated(columns[c].head) + " " + text_value(first.values[c]);
         }
-        if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
-        out += line + "\n";
+    return heading.empty() ? heading : heading + "\n";
+}
+
+// A row of the text table in the columns' widths.
+std::string text_row(const ListingRow& row, const std::vector<std::size_t>& shown,
+                     const std::vector<std::size_t>& widths)
+{
+    std::string line;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Value& v = row.values[shown[i]];
+        // A refused design shows what it knew, then why it was refused.
+        if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
+        line += (i ? "  " : "") + padded_left(text_value(v), widths[i]);
     }
-    return out;
+    if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
+    return line + "\n";
 }
 
 // RFC 4180: a field with a comma, a quote or a line end goes in quotes, its
@@ -92,19 +81,22 @@ std::string csv_value(const Value& v)
     return {};
 }
 
-std::string as_csv(const Listing& l)
+constexpr std::string_view csv_line_end = "\r\n";
+
+std::string csv_header(const std::vector<Column>& columns)
 {
-    constexpr std::string_view line_end = "\r\n";
     std::string out;
-    for (std::size_t c = 0; c < l.columns.size(); ++c)
-        out += (c ? "," : "") + std::string(l.columns[c].name);
-    out += line_end;
-    for (const ListingRow& row : l.rows) {
-        for (std::size_t c = 0; c < row.values.size(); ++c)
-            out += (c ? "," : "") + csv_value(row.values[c]);
-        out += line_end;
-    }
-    return out;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        out += (c ? "," : "") + std::string(columns[c].name);
+    return out + std::string(csv_line_end);
+}
+
+std::string csv_row(const ListingRow& row)
+{
+    std::string out;
+    for (std::size_t c = 0; c < row.values.size(); ++c)
+        out += (c ? "," : "") + csv_value(row.values[c]);
+    return out + std::string(csv_line_end);
 }
 
 std::string json_string(std::string_view s)
@@ -135,32 +127,74 @@ std::string json_value(const Value& v)
     return "null";
 }
 
-std::string as_json(const Listing& l)
+std::string json_object(const std::vector<Column>& columns, const ListingRow& row)
 {
-    std::string out = "[";
-    for (std::size_t r = 0; r < l.rows.size(); ++r) {
-        out += r ? ",\n  {" : "\n  {";
-        for (std::size_t c = 0; c < l.columns.size(); ++c)
-            out += (c ? ", " : "") + json_string(l.columns[c].name) + ": " +
-                   json_value(l.rows[r].values[c]);
-        out += "}";
-    }
-    return out + (l.rows.empty() ? "]\n" : "\n]\n");
+    std::string out = "{";
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        out += (c ? ", " : "") + json_string(columns[c].name) + ": " + json_value(row.values[c]);
+    return out + "}";
 }
 
 }  // namespace
 
-std::string format_listing(const Listing& listing, Format format)
+ListingFormatter::ListingFormatter(std::vector<Column> columns, Format format)
+    : columns_(std::move(columns)), format_(format)
 {
-    switch (format) {
+    if (format_ != Format::text) return;
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        if (columns_[c].place == TextPlace::column) shown_.push_back(c);
+    for (std::size_t c : shown_) widths_.push_back(width(translated(columns_[c].head)));
+}
+
+void ListingFormatter::widen(const ListingRow& row)
+{
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        widths_[i] = std::max(widths_[i], width(text_value(row.values[shown_[i]])));
+}
+
+std::string ListingFormatter::opening(const ListingRow* first) const
+{
+    switch (format_) {
         case Format::csv:
-            return as_csv(listing);
+            return csv_header(columns_);
         case Format::json:
-            return as_json(listing);
+            return "[";
         case Format::text:
             break;
     }
-    return as_text(listing);
+    std::string out = first ? heading_line(columns_, *first) : std::string();
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        out += (i ? "  " : "") + padded_left(translated(columns_[shown_[i]].head), widths_[i]);
+    return out + "\n";
+}
+
+std::string ListingFormatter::row(const ListingRow& row)
+{
+    const bool first = rows_++ == 0;
+    switch (format_) {
+        case Format::csv:
+            return csv_row(row);
+        case Format::json:
+            return (first ? "\n  " : ",\n  ") + json_object(columns_, row);
+        case Format::text:
+            break;
+    }
+    return text_row(row, shown_, widths_);
+}
+
+std::string ListingFormatter::closing() const
+{
+    if (format_ != Format::json) return {};
+    return rows_ == 0 ? "]\n" : "\n]\n";
+}
+
+std::string format_listing(const Listing& listing, Format format)
+{
+    ListingFormatter formatter(listing.columns, format);
+    for (const ListingRow& row : listing.rows) formatter.widen(row);
+    std::string out = formatter.opening(listing.rows.empty() ? nullptr : &listing.rows.front());
+    for (const ListingRow& row : listing.rows) out += formatter.row(row);
+    return out + formatter.closing();
 }
 
 std::string full_precision(double x)

@@ -2,7 +2,9 @@
 // array of objects).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "hosts/calc/calc_request.h"
 #include "hosts/calc/listing.h"
@@ -14,6 +16,36 @@ namespace pitank::calculator {
 // the shortest text that reads back to the same double, with a point as the
 // decimal sign whatever the locale.
 std::string format_listing(const Listing& listing, Format format);
+
+// A listing written a piece at a time, byte for byte as format_listing
+// writes it whole: first every row is shown to widen, then the opening, each
+// row in turn and the closing are written.
+class ListingFormatter {
+public:
+    // The columns of the listing, in the format.
+    ListingFormatter(std::vector<Column> columns, Format format);
+
+    // Makes the text table's columns as wide as the row's values need.
+    void widen(const ListingRow& row);
+
+    // What comes before the rows (given the first row, when there is one):
+    // the text table's heading line and column heads, the csv header line, or
+    // json's opening bracket.
+    std::string opening(const ListingRow* first) const;
+
+    // The row, after those already written.
+    std::string row(const ListingRow& row);
+
+    // What comes after the last row.
+    std::string closing() const;
+
+private:
+    std::vector<Column> columns_;
+    Format format_;
+    std::vector<std::size_t> shown_;   // text: the columns shown as columns
+    std::vector<std::size_t> widths_;  // text: the width of each shown column
+    std::size_t rows_ = 0;             // rows written
+};
 
 // A number at full precision: the shortest text that reads back to it.
 std::string full_precision(double x);

@@ -1,10 +1,16 @@
 #include "hosts/calc/table_listing.h"
 
 #include <array>
-#include <vector>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 #include "design/table_reading.h"
 #include "hosts/calc/calc_texts.h"
+#include "hosts/calc/listing.h"
+#include "hosts/calc/output_formats.h"
+#include "hosts/calc/table_lines.h"
+#include "platform/regular_file.h"
 
 namespace pitank::calculator {
 
@@ -28,51 +34,153 @@ constexpr std::array<Column, design::row_cells> table_columns{{
 }};
 // clang-format on
 
-// The lines of the text without their line ends; a last line without one
-// counts too.
-std::vector<std::string_view> lines_of(std::string_view text)
+constexpr std::size_t header_lines = 6;
+
+ListingRow listing_row(const design::RowValues& values)
 {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
+    ListingRow row;
+    for (const auto& cell : values) {
+        if (cell)
+            row.values.emplace_back(*cell);
+        else
+            row.values.emplace_back();  // a zero mark: no value
     }
-    return lines;
+    return row;
+}
+
+// The rows of a table file, read from where it stands: its header is
+// checked on the way, and the reading stops at the first line that does not
+// belong to the table.
+class TableRows {
+public:
+    enum class Stop : std::uint8_t { none, end, bad_line, unreadable };
+
+    TableRows(std::string_view file_name, RegularFile& file) : name_(file_name), lines_(file) {}
+
+    // The next row; none when the reading stopped (stop() says why).
+    std::optional<ListingRow> next()
+    {
+        while (stop_ == Stop::none) {
+            const FileLine line = lines_.next();
+            if (line.kind == FileLine::Kind::end) return ended();
+            if (line.kind == FileLine::Kind::unreadable)
+                return stopped(Stop::unreadable, line_ + 1);
+            ++line_;
+            if (line.kind == FileLine::Kind::too_long) return stopped(Stop::bad_line, line_);
+            if (line_ <= header_lines) {
+                if (!design::is_header_line(line_ - 1, line.text))
+                    return stopped(Stop::bad_line, line_);
+                continue;
+            }
+            const auto values = design::read_row_line(line.text);
+            if (!values) return stopped(Stop::bad_line, line_);
+            return listing_row(*values);
+        }
+        return std::nullopt;
+    }
+
+    Stop stop() const { return stop_; }
+
+    // The line the reading stopped at, counted from 1: at the end, the one
+    // that is not there.
+    std::size_t stop_line() const { return stop_at_; }
+
+    // Why the reading stopped, when it was not at the end of a whole table.
+    std::optional<std::string> problem() const
+    {
+        switch (stop_) {
+            case Stop::none:
+            case Stop::end:
+                return std::nullopt;
+            case Stop::unreadable:
+                return texts::table_unreadable(name_);
+            case Stop::bad_line:
+                break;
+        }
+        if (line_ == 0) return texts::table_bad_line(name_, 1, texts::table_empty);
+        return texts::table_bad_line(
+            name_, stop_at_,
+            stop_at_ <= header_lines ? texts::table_header_expected : texts::table_row_expected);
+    }
+
+private:
+    std::nullopt_t stopped(Stop why, std::size_t at)
+    {
+        stop_ = why;
+        stop_at_ = at;
+        return std::nullopt;
+    }
+
+    // The end of the file: a table's end once the header is whole; else the
+    // line that is missing is the bad one.
+    std::nullopt_t ended()
+    {
+        return stopped(line_ >= header_lines ? Stop::end : Stop::bad_line, line_ + 1);
+    }
+
+    std::string_view name_;
+    TableLines lines_;
+    std::size_t line_ = 0;  // lines read
+    Stop stop_ = Stop::none;
+    std::size_t stop_at_ = 0;
+};
+
+// The first look: every line checked, the rows counted and the text
+// table's columns made wide enough for them. None when the file is a table.
+std::optional<std::string> check_table(std::string_view file_name, RegularFile& file,
+                                       ListingFormatter& formatter,
+                                       std::optional<ListingRow>& first, std::size_t& rows)
+{
+    TableRows table(file_name, file);
+    while (const auto row = table.next()) {
+        if (!first) first = *row;
+        formatter.widen(*row);
+        ++rows;
+    }
+    return table.problem();
+}
+
+// The second look, from the file's start: the rows found in the first,
+// each written as it is read, until out fails.
+std::optional<std::string> write_rows(std::string_view file_name, RegularFile& file,
+                                      ListingFormatter& formatter, std::size_t rows,
+                                      std::ostream& out)
+{
+    if (!file.rewind()) return texts::table_unreadable(file_name);
+    TableRows table(file_name, file);
+    for (std::size_t n = 0; n < rows && out; ++n) {
+        const auto row = table.next();
+        if (!row) {
+            if (table.stop() == TableRows::Stop::unreadable) return table.problem();
+            return texts::table_changed(file_name, table.stop_line());
+        }
+        out << formatter.row(*row);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::variant<Listing, std::string> table_listing(std::string_view file_name,
-                                                 std::string_view contents)
+std::optional<std::string> list_table_file(const std::string& file_name, Format format,
+                                           std::ostream& out)
 {
-    const std::vector<std::string_view> lines = lines_of(contents);
-    if (lines.empty()) return texts::table_bad_line(file_name, 1, texts::table_empty);
-    constexpr std::size_t header_lines = 6;
-    Listing listing{{table_columns.begin(), table_columns.end()}, {}};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < header_lines) {
-            if (!design::is_header_line(i, lines[i]))
-                return texts::table_bad_line(file_name, i + 1, texts::table_header_expected);
-            continue;
-        }
-        const auto values = design::read_row_line(lines[i]);
-        if (!values) return texts::table_bad_line(file_name, i + 1, texts::table_row_expected);
-        ListingRow row;
-        for (const auto& cell : *values) {
-            if (cell)
-                row.values.emplace_back(*cell);
-            else
-                row.values.emplace_back();  // a zero mark: no value
-        }
-        listing.rows.push_back(std::move(row));
+    RegularFile file;
+    switch (file.open(file_name)) {
+        case FileOpening::opened:
+            break;
+        case FileOpening::unreadable:
+            return texts::table_unreadable(file_name);
+        case FileOpening::not_regular:
+            return texts::table_not_regular(file_name);
     }
-    if (lines.size() < header_lines)
-        return texts::table_bad_line(file_name, lines.size() + 1, texts::table_header_expected);
-    return listing;
+    ListingFormatter formatter({table_columns.begin(), table_columns.end()}, format);
+    std::optional<ListingRow> first;
+    std::size_t rows = 0;
+    if (auto problem = check_table(file_name, file, formatter, first, rows)) return problem;
+    out << formatter.opening(first ? &*first : nullptr);
+    if (auto problem = write_rows(file_name, file, formatter, rows, out)) return problem;
+    if (out) out << formatter.closing();
+    return std::nullopt;
 }
 
 }  // namespace pitank::calculator

@@ -1,17 +1,23 @@
 // --table: the rows of a table file that pitank wrote, as a listing.
 #pragma once
 
+#include <optional>
+#include <ostream>
 #include <string>
-#include <string_view>
-#include <variant>
 
-#include "hosts/calc/listing.h"
+#include "hosts/calc/calc_request.h"
 
 namespace pitank::calculator {
 
-// The rows of the table text (CP866, lines ended by CR LF or LF), or the
-// message that names the first line that does not belong to such a table.
-std::variant<Listing, std::string> table_listing(std::string_view file_name,
-                                                 std::string_view contents);
+// Writes the rows of the named table file (CP866, lines ended by CR LF or
+// LF) to out in the format; or, when the file cannot be read, is no regular
+// file or is no such table, writes nothing and gives the message that says
+// why (naming the first line that does not belong to the table). The file is
+// read through twice, checked whole and then listed a row at a time, so that
+// what is held stays small whatever its size; a file that changes between
+// the two leaves the rows listed before the change and its message. None
+// when the rows were listed, or stopped where out failed.
+std::optional<std::string> list_table_file(const std::string& file_name, Format format,
+                                           std::ostream& out);
 
 }  // namespace pitank::calculator

@@ -388,6 +388,101 @@ class Tables(unittest.TestCase):
                     self.assertFalse(os.path.exists(self.path))
 
 
+class TableStreams(unittest.TestCase):
+    """--table reads only regular files, checks a file whole before it lists
+    a row, and holds one piece of it at a time."""
+    # Address space enough for the program (5 MB), not for a long file held
+    # whole; none under the sanitizers, whose shadow memory takes terabytes.
+    LIMIT = None if os.environ.get("PITANK_SANITIZED") else 16 << 20
+    ROW_BYTES = 155
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="pitank-calc-")
+        self.addCleanup(self.folder.cleanup)
+        self.path = os.path.join(self.folder.name, "result.tbl")
+
+    def listed(self, path, fmt="text", stdout=subprocess.PIPE):
+        """Status, output and messages of --table, limited in memory and time."""
+        def limit():
+            if self.LIMIT:
+                resource.setrlimit(resource.RLIMIT_AS, (self.LIMIT, self.LIMIT))
+        p = subprocess.run([CALC, "--table", path, "--format", fmt], stdout=stdout,
+                           stderr=subprocess.PIPE, preexec_fn=limit, timeout=10,
+                           env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE=""))
+        return p.returncode, p.stdout, p.stderr.decode("utf-8")
+
+    def table(self, rows):
+        """A table of that many rows: the header and the rows of a run, repeated."""
+        calc("-V", "2000", "-I", "400", "-Q", "12", "-R", "75", "-D", "5", "-l", "7",
+             "-f", ",".join(str(1 + i / 10) for i in range(100)), "--append", self.path)
+        with open(self.path, "rb") as f:
+            data = f.read()
+        header, run = data[:6 * self.ROW_BYTES], data[6 * self.ROW_BYTES:]
+        whole, rest = divmod(rows, 100)
+        return header + run * whole + run[:rest * self.ROW_BYTES]
+
+    def test_each_format_lists_as_the_whole_file_did(self):
+        # Both line ends, a last line without one, zero marks, and values
+        # wider than their cells (a C2 cut at its cell's end, 1e12 typed in),
+        # which widen the text table's columns.
+        fixture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "listing")
+        for fmt in ("text", "csv", "json"):
+            with self.subTest(fmt):
+                status, out, err = self.listed(os.path.join(fixture, "table.tbl"), fmt)
+                self.assertEqual((status, err), (0, ""))
+                with open(os.path.join(fixture, "table." + fmt), "rb") as f:
+                    self.assertEqual(out, f.read())
+
+    def test_what_is_no_regular_file_is_refused_at_once(self):
+        fifo = os.path.join(self.folder.name, "fifo")
+        os.mkfifo(fifo)  # with no writer: opening it to read would wait for one
+        for path in (self.folder.name, fifo, "/dev/zero", "/dev/null"):
+            with self.subTest(path):
+                status, out, err = self.listed(path)
+                self.assertEqual((status, out), (1, b""))
+                self.assertEqual(err, f"pitank-calc: {path}: cannot be read: not a regular file\n")
+
+    def test_a_bad_line_after_many_good_ones_prints_nothing(self):
+        good = self.table(10_000)
+        first_bad = f"line {6 + 10_000 + 1}: not a pitank table: a table row expected"
+        no_end = 50 << 20  # zeros, more than the limit holds, and no line end
+        cases = [  # the file, then as many zeros
+            ("not a row", good + b"not a row\r\n" + good[-self.ROW_BYTES:], 0, first_bad),
+            ("a cut row", good + good[-self.ROW_BYTES:-40], 0, first_bad),
+            ("an empty line", good + b"\r\n", 0, first_bad),
+            ("a line with no end", good, no_end, first_bad),
+            ("a first line with no end", b"", no_end,
+             "line 1: not a pitank table: a line of the table's header expected"),
+        ]
+        for name, contents, zeros, message in cases:
+            with open(self.path, "wb") as f:
+                f.write(contents)
+                f.truncate(len(contents) + zeros)  # a hole: no disk taken
+            for fmt in ("text", "csv", "json"):
+                with self.subTest(name, format=fmt):
+                    status, out, err = self.listed(self.path, fmt)
+                    self.assertEqual((status, out), (1, b""))
+                    self.assertEqual(err, f"pitank-calc: {self.path}, {message}\n")
+
+    def test_a_long_table_is_listed_in_little_memory(self):
+        if not self.LIMIT:
+            self.skipTest("no address space limit under the sanitizers")
+        rows = 100_000
+        with open(self.path, "wb") as f:
+            f.write(self.table(rows))  # 15.5 MB, the limit less the program
+        listed_rows = {
+            "csv": lambda out: len(list(csv.reader(io.StringIO(out.decode())))) - 1,
+            "json": lambda out: len(json.loads(out)),
+            "text": lambda out: out.count(b"\n") - 1,  # below the column heads
+        }
+        for fmt, count in listed_rows.items():
+            with self.subTest(fmt), tempfile.TemporaryFile() as out:
+                status, _, err = self.listed(self.path, fmt, stdout=out)
+                self.assertEqual((status, err), (0, ""))
+                out.seek(0)
+                self.assertEqual(count(out.read()), rows)
+
+
 class UsageErrors(unittest.TestCase):
     ENTRIES = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
 
