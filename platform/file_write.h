@@ -7,7 +7,8 @@
 namespace pitank {
 
 // Writes every byte to the descriptor; 0, or the errno of the write that
-// failed (EFBIG at the file-size limit). SIGXFSZ is ignored meanwhile.
+// failed (EFBIG at the file-size limit). SIGXFSZ is ignored meanwhile, or,
+// while it is held back, the one the write itself raised is taken back.
 int write_all(int fd, std::string_view bytes);
 
 }  // namespace pitank
