@@ -60,7 +60,7 @@ void forget_own_file_size_signal()
     if (!own) ::raise(SIGXFSZ);
 }
 
-int write_each_byte(int fd, std::string_view bytes)
+int write_every_byte(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -78,12 +78,12 @@ int write_each_byte(int fd, std::string_view bytes)
 int write_all(int fd, std::string_view bytes)
 {
     if (file_size_signal_held()) {
-        const int error = write_each_byte(fd, bytes);
+        const int error = write_every_byte(fd, bytes);
         if (error == EFBIG) forget_own_file_size_signal();
         return error;
     }
     const FileSizeSignalIgnored ignored;
-    return write_each_byte(fd, bytes);
+    return write_every_byte(fd, bytes);
 }
 
 }  // namespace pitank
