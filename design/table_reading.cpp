@@ -38,6 +38,41 @@ const ZeroRow& zero_row()
     return row;
 }
 
+// The header as a file holds it, with its line ends.
+const std::string& header_text()
+{
+    static const std::string text = [] {
+        std::string t;
+        for (const TableLine& line : table_header())
+            t += line.inputs + line.results + std::string(table_line_end);
+        return t;
+    }();
+    return text;
+}
+
+// A row line with this character in every place of a cell, and the borders
+// as they stand in every row.
+constexpr char cell_place = '\x01';
+
+const std::string& row_pattern()
+{
+    static const std::string pattern = [] {
+        TableRow places;
+        for (std::string& cell : places.cells) cell.assign(cell_width, cell_place);
+        const TableLine line = row_line(places);
+        return line.inputs + line.results;
+    }();
+    return pattern;
+}
+
+// What format_cell may put in a cell: a number in fixed point, blanks round
+// it, or the zero mark.
+bool may_stand_in_cell(char c)
+{
+    return c == ' ' || c == '.' || c == '-' || (c >= '0' && c <= '9') ||
+           zero_mark().find(c) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool is_header_line(std::size_t n, std::string_view line)
@@ -69,6 +104,48 @@ std::optional<RowValues> read_row_line(std::string_view line)
     }
     if (line.substr(at) != std::string_view(whole).substr(at)) return std::nullopt;
     return values;
+}
+
+bool is_header_beginning(std::string_view text)
+{
+    const std::string& header = header_text();
+    return !text.empty() && text.size() < header.size() && header.starts_with(text);
+}
+
+bool is_row_beginning(std::string_view text)
+{
+    if (text.size() == line_width + 1 && text.back() == '\r') text.remove_suffix(1);
+    const std::string& pattern = row_pattern();
+    if (text.empty() || text.size() > pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool fits =
+            pattern[i] == cell_place ? may_stand_in_cell(text[i]) : text[i] == pattern[i];
+        if (!fits) return false;
+    }
+    return true;
+}
+
+TableEnd table_end(std::string_view head, std::string_view tail, std::uint64_t length)
+{
+    // A writer stopped in the header left nothing else: the file starts anew.
+    if (head.size() == length && is_header_beginning(head)) return {0, TornEnd::header};
+    TableEnd end{length};
+    const std::size_t last_end = tail.rfind(table_line_end);
+    std::string_view last_line = tail;  // a file of one line, or one too long for a row
+    if (last_end != std::string_view::npos)
+        last_line = tail.substr(last_end + table_line_end.size());
+    const bool whole_last_line = last_end != std::string_view::npos || tail.size() == length;
+    if (whole_last_line && is_row_beginning(last_line)) {
+        end.keep = length - last_line.size();
+        end.torn = TornEnd::row;
+        last_line = {};
+    }
+    if (end.keep == 0) return end;
+    if (end.keep < header_text().size() || !head.starts_with(header_text()))
+        end.fault = TableFault::no_header;
+    else if (!last_line.empty())
+        end.fault = TableFault::no_line_end;
+    return end;
 }
 
 }  // namespace pitank::design

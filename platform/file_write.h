@@ -8,7 +8,8 @@ namespace pitank {
 
 // Writes every byte to the descriptor; 0, or the error code (file_system.h)
 // of the write that failed. At a POSIX system's file-size limit that is
-// EFBIG, a disk write error to io_code_for (SIGXFSZ is ignored meanwhile).
+// EFBIG, a disk write error to io_code_for: SIGXFSZ is ignored meanwhile,
+// or, while it is held back, the one the write itself raised is taken back.
 int write_all(int fd, std::string_view bytes);
 
 }  // namespace pitank

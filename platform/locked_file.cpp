@@ -58,8 +58,10 @@ void lock(int fd)
 int LockedFile::open(std::string_view name)
 {
     fd_.reset();
+    hold_.reset();
     created_path_.clear();
-    const std::string path(name);
+    path_ = name;
+    const std::string& path = path_;
     std::string create = path;  // where a missing file is made
     for (int attempt = 0; attempt < open_attempts; ++attempt) {
         // Made here only if no one else made it, so that this output knows
@@ -93,13 +95,49 @@ int LockedFile::open(std::string_view name)
     return EAGAIN;
 }
 
+int LockedFile::read(std::int64_t offset, std::size_t count, std::string& bytes) const
+{
+    bytes.clear();
+    struct stat held {};
+    if (::fstat(fd_.get(), &held) != 0) return errno;
+    if (!S_ISREG(held.st_mode)) return 0;
+    // The output's own descriptor only writes; the name stands for the held
+    // file (the open made sure of it), and the check says it still does.
+    const UniqueFd reader(::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!reader) return errno;
+    struct stat opened {};
+    if (::fstat(reader.get(), &opened) != 0) return errno;
+    if (!same_file(held, opened)) return ESTALE;
+    bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = ::pread(reader.get(), bytes.data() + got, count - got,
+                                  static_cast<off_t>(offset + static_cast<std::int64_t>(got)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return 0;
+}
+
+int LockedFile::cut(std::int64_t length)
+{
+    if (::ftruncate(fd_.get(), static_cast<off_t>(length)) != 0) return errno;
+    length_ = length;
+    return 0;
+}
+
 int LockedFile::write(std::string_view bytes)
 {
+    if (!hold_) hold_ = std::make_unique<StopHold>();
     return write_all(fd_.get(), bytes);
 }
 
 int LockedFile::close()
 {
+    if (hold_ && hold_->stop_asked()) return EINTR;
     // Closing can report a write that failed late (a network file system);
     // the second descriptor keeps the lock for take_back then.
     UniqueFd spare(::dup(fd_.get()));
@@ -109,6 +147,7 @@ int LockedFile::close()
         return error;
     }
     created_path_.clear();
+    hold_.reset();
     return 0;
 }
 
@@ -129,6 +168,7 @@ bool LockedFile::take_back()
     fd_.reset();
     created_path_.clear();
     length_ = 0;
+    hold_.reset();  // the file is whole again: a stop asked for acts now
     return restored;
 }
 

@@ -115,6 +115,35 @@ void append_exclusive(TextFile& f)
     start_output(f);
 }
 
+std::string read_held(TextFile& f, std::int64_t offset, std::size_t count)
+{
+    std::string bytes;
+    if (pending_code != 0) return bytes;
+    if (!f.shared.is_open()) {
+        set_io_code(io_file_not_open);
+        return bytes;
+    }
+    if (const int error = f.shared.read(offset, count, bytes); error != 0) {
+        set_io_code(io_code_for(error, io_access_denied));
+        bytes.clear();
+    }
+    return bytes;
+}
+
+void cut_held(TextFile& f, std::int64_t length)
+{
+    if (pending_code != 0) return;
+    if (!f.shared.is_open()) {
+        set_io_code(io_file_not_open);
+        return;
+    }
+    if (const int error = f.shared.cut(length); error != 0) {
+        set_io_code(io_code_for(error, io_disk_write_error));
+        return;
+    }
+    f.length_at_open = length;
+}
+
 void write_text(TextFile& f, std::string_view text)
 {
     if (pending_code != 0) return;

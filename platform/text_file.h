@@ -43,6 +43,14 @@ void append(TextFile& f);
 // Opens the file for writing after its last byte, creating it when missing,
 // and keeps every other writer of it waiting until close or abandon.
 void append_exclusive(TextFile& f);
+// Up to count bytes from the offset of a file that append_exclusive holds,
+// as they are now (none of a device or a FIFO); on a failure none, and the
+// code is pending.
+std::string read_held(TextFile& f, std::int64_t offset, std::size_t count);
+// Cuts a file that append_exclusive holds back to the length, less than it
+// had: file_length then gives that length, and abandon puts the file back
+// as cut.
+void cut_held(TextFile& f, std::int64_t length);
 // Sends what was written and closes the file; while a code is pending it
 // only lets the file go. A file opened by append_exclusive whose bytes did
 // not all go out stays held for abandon.

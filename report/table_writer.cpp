@@ -1,6 +1,8 @@
 #include "report/table_writer.h"
 
+#include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "design/table_text.h"
@@ -30,10 +32,8 @@ void write_last_piece(std::string_view text)
 // Opens "result.tbl" to take a row after its last one, and holds it against
 // every other writer until it is closed or abandoned; false, with nothing
 // changed, when it cannot. A missing file is created; an existing one that
-// cannot be read is left alone. The header is due on a file that holds
-// nothing yet, whether new or empty, as it is once this output holds it:
-// another writer may have written it meanwhile.
-bool open_table_file(bool& header_due)
+// cannot be read is left alone.
+bool open_table_file()
 {
     reset(result_file);
     const int code = io_result();
@@ -44,9 +44,28 @@ bool open_table_file(bool& header_due)
         return false;
     }
     append_exclusive(result_file);
-    if (io_result() != 0) return false;
-    header_due = file_length(result_file) == 0;
-    return true;
+    return io_result() == 0;
+}
+
+// What the held file's two ends show, as it is now that this output holds
+// it: another writer may have written or been stopped meanwhile.
+design::TableEnd held_table_end()
+{
+    const std::int64_t length = file_length(result_file);
+    const auto head_bytes = std::min<std::int64_t>(length, design::header_bytes);
+    const auto tail_bytes = std::min<std::int64_t>(length, design::end_bytes);
+    const std::string head = read_held(result_file, 0, static_cast<std::size_t>(head_bytes));
+    const std::string tail =
+        read_held(result_file, length - tail_bytes, static_cast<std::size_t>(tail_bytes));
+    return design::table_end(head, tail, static_cast<std::uint64_t>(length));
+}
+
+// Puts the held file back and tells the outcome.
+TableOutput given_up(TableOutput output, TableOutcome outcome)
+{
+    (void)abandon(result_file);  // one that cannot be put back still failed
+    output.outcome = outcome;
+    return output;
 }
 
 // The three rising tones that confirm a row in the file.
@@ -74,6 +93,35 @@ void write_table_row(const ResultRow& row)
     write_last_piece(line.results);
 }
 
+TableOutput append_rows_to_table(std::span<const ResultRow> rows, TableFiles files)
+{
+    TableOutput output;
+    if (!open_table_file()) return given_up(output, TableOutcome::failed);
+    const design::TableEnd end = held_table_end();
+    if (io_result() != 0) return given_up(output, TableOutcome::failed);
+    if (files == TableFiles::tables && end.fault != design::TableFault::none) {
+        output.fault = end.fault;
+        return given_up(output, TableOutcome::not_a_table);
+    }
+    if (end.torn != design::TornEnd::none) {
+        // No writer confirmed those bytes; the rows go after the last whole line.
+        cut_held(result_file, static_cast<std::int64_t>(end.keep));
+        if (io_result() != 0) return given_up(output, TableOutcome::failed);
+        output.torn = end.torn;
+    }
+    if (file_length(result_file) == 0) write_table_header();
+    for (const ResultRow& row : rows) write_table_row(row);
+    close(result_file);  // the file's bytes go out here, so a full disk shows here
+    if (io_result() != 0) {
+        // Nothing half-written stays behind: the file is as it was before
+        // (without the torn end). A file that cannot be put back is still
+        // told as a failed output, and nothing more is written to it.
+        return given_up(output, TableOutcome::failed);
+    }
+    output.outcome = TableOutcome::written;
+    return output;
+}
+
 void output_to_file(const ResultRow& row)
 {
     output_rows_to_file(std::span(&row, 1));
@@ -81,19 +129,7 @@ void output_to_file(const ResultRow& row)
 
 void output_rows_to_file(std::span<const ResultRow> rows)
 {
-    bool header_due = false;
-    bool written = open_table_file(header_due);
-    if (written) {
-        if (header_due) write_table_header();
-        for (const ResultRow& row : rows) write_table_row(row);
-        close(result_file);  // the file's bytes go out here, so a full disk shows here
-        written = io_result() == 0;
-    }
-    if (!written) {
-        // Nothing half-written stays behind: the file is as it was before. A
-        // file that cannot be put back is still told as a failed output, and
-        // nothing more is written to it.
-        abandon(result_file);
+    if (append_rows_to_table(rows, TableFiles::any).outcome != TableOutcome::written) {
         message_box(file_failed);
         default_menu_item = 5;  // Enter tries again
         return;

@@ -113,7 +113,34 @@ std::string unexpected_argument(std::string_view argument)
 
 std::string append_failed(std::string_view file)
 {
-    return filled(tr("%s: %s: the table file cannot be written; it was left as it was\n"),
+    return filled(tr("%s: %s: the table file cannot be written; the listing stands, and the "
+                     "table was left as it was\n"),
+                  {program_name, file});
+}
+
+std::string output_failed_nothing_appended(std::string_view file)
+{
+    return filled(tr("%s: the output cannot be written; nothing was appended to %s\n"),
+                  {program_name, file});
+}
+
+std::string not_a_table(std::string_view file, std::string_view why)
+{
+    return filled(tr("%s: %s: not a pitank table: %s; nothing was appended\n"),
+                  {program_name, file, translated(why)});
+}
+
+std::string torn_row_cut(std::string_view file)
+{
+    return filled(
+        tr("%s: %s: the last row was torn by a writer that was stopped; it was cut off\n"),
+        {program_name, file});
+}
+
+std::string torn_header_cut(std::string_view file)
+{
+    return filled(tr("%s: %s: held only the beginning of a header, left by a writer that was "
+                     "stopped; the table was started anew\n"),
                   {program_name, file});
 }
 

@@ -70,11 +70,26 @@ inline constexpr std::string_view table_alone =
     translatable("--table lists a table file and takes no design entries and no --append");
 
 // Run-time failures (exit status 1).
-// The table file did not take the rows; it is as it was.
+// The table file did not take the rows after the listing went out whole:
+// the listing stands, and the table is as it was.
 std::string append_failed(std::string_view file);
 // Standard output did not take what was printed.
 inline constexpr std::string_view output_failed =
     translatable("pitank-calc: the output cannot be written\n");
+// Standard output did not take the listing, so the rows were not appended.
+std::string output_failed_nothing_appended(std::string_view file);
+// An existing file that is no table to add rows to, and why; nothing added.
+std::string not_a_table(std::string_view file, std::string_view why);
+inline constexpr std::string_view table_no_header =
+    translatable("it does not begin with the table's header");
+inline constexpr std::string_view table_no_line_end = translatable("its last line has no line end");
+
+// Told before the rows are appended (the append goes on).
+// The last row, torn by a writer that was stopped, was cut off.
+std::string torn_row_cut(std::string_view file);
+// The file held only a beginning of the header, left by a writer that was
+// stopped: the table was started anew.
+std::string torn_header_cut(std::string_view file);
 // The file given to --table cannot be opened or read.
 std::string table_unreadable(std::string_view file);
 // The name given to --table stands for a folder, a device, a FIFO or a

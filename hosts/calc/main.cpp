@@ -53,7 +53,8 @@ int list_table(const Request& r)
     return status_ok;
 }
 
-// One design for each frequency, printed, and the designed rows appended.
+// One design for each frequency, printed, and the designed rows appended
+// once the listing has gone out whole; the run's own output check.
 int design_all(const Request& r)
 {
     std::vector<double> frequencies = r.frequencies;
@@ -79,9 +80,17 @@ int design_all(const Request& r)
     }
     print(format_listing(design_listing(designs, sizes.has_value()), r.format));
     std::cout.flush();
-    if (r.append_file && !rows.empty() && !append_rows(*r.append_file, rows)) {
-        complain(texts::append_failed(*r.append_file));
+    const bool appending = r.append_file && !rows.empty();
+    if (!std::cout) {
+        // A script that runs it again must not find the rows in twice.
+        complain(appending ? texts::output_failed_nothing_appended(*r.append_file)
+                           : translated(texts::output_failed));
         return status_refused;
+    }
+    if (appending) {
+        const AppendReport appended = append_rows(*r.append_file, rows);
+        complain(appended.messages);
+        if (!appended.appended) return status_refused;
     }
     return refused ? status_refused : status_ok;
 }
@@ -134,7 +143,7 @@ int run(int argc, char** argv)
     }
     if (r.table_file) return checked_output(list_table(r));
     if (r.inductance) return checked_output(calculate_coils(r));
-    return checked_output(design_all(r));
+    return design_all(r);
 }
 
 }  // namespace

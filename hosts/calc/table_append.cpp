@@ -1,6 +1,6 @@
 #include "hosts/calc/table_append.h"
 
-#include "platform/host.h"
+#include "hosts/calc/calc_texts.h"
 #include "platform/text_file.h"
 #include "record/globals.h"
 #include "report/table_writer.h"
@@ -8,31 +8,38 @@
 namespace pitank::calculator {
 
 namespace {
-// The table writer confirms a row with tones and tells a failure in a
-// message box that waits for a key: here nobody hears or reads them, so the
-// tones go nowhere and the box is closed at once.
-class QuietHost final : public Host {
-public:
-    void show(const VideoState&) override {}
-    std::uint8_t next_key() override { return ' '; }
-    void speaker_on(std::uint16_t) override {}
-    void speaker_off() override {}
-    void wait(std::uint32_t) override {}
-};
 
-// What the writer offers next after a row it confirmed (a failed one leaves
-// the output item offered, to try again).
-constexpr std::int16_t item_after_a_written_row = 2;
+std::string torn_end_message(std::string_view file_name, design::TornEnd torn)
+{
+    switch (torn) {
+        case design::TornEnd::row:
+            return texts::torn_row_cut(file_name);
+        case design::TornEnd::header:
+            return texts::torn_header_cut(file_name);
+        case design::TornEnd::none:
+            break;
+    }
+    return {};
+}
+
+std::string_view fault_text(design::TableFault fault)
+{
+    return fault == design::TableFault::no_line_end ? texts::table_no_line_end
+                                                    : texts::table_no_header;
+}
+
 }  // namespace
 
-bool append_rows(std::string_view file_name, const std::vector<design::TableRow>& rows)
+AppendReport append_rows(std::string_view file_name, const std::vector<design::TableRow>& rows)
 {
-    static QuietHost quiet;
-    attach_host(quiet);
     assign(result_file, file_name);
-    default_menu_item = 0;
-    output_rows_to_file(rows);
-    return default_menu_item == item_after_a_written_row;
+    const TableOutput output = append_rows_to_table(rows, TableFiles::tables);
+    AppendReport report{output.outcome == TableOutcome::written,
+                        torn_end_message(file_name, output.torn)};
+    if (output.outcome == TableOutcome::failed) report.messages += texts::append_failed(file_name);
+    if (output.outcome == TableOutcome::not_a_table)
+        report.messages += texts::not_a_table(file_name, fault_text(output.fault));
+    return report;
 }
 
 }  // namespace pitank::calculator

@@ -57,8 +57,10 @@ void move_aside(const std::string& path)
 int LockedFile::open(std::string_view name)
 {
     fd_.reset();
+    hold_.reset();
     created_path_.clear();
-    const std::string path(name);
+    path_ = name;
+    const std::string& path = path_;
     if (windows::is_folder(path)) return ERROR_ACCESS_DENIED;  // no table, and never one
     int error = 0;
     for (int attempt = 0; attempt < open_attempts; ++attempt) {
@@ -97,8 +99,47 @@ int LockedFile::open(std::string_view name)
     return error != 0 ? error : ERROR_BUSY;
 }
 
+int LockedFile::read(std::int64_t offset, std::size_t count, std::string& bytes) const
+{
+    bytes.clear();
+    // The handle reads too; every write goes to the end, wherever this left
+    // the file's pointer.
+    const HANDLE h = windows::handle_of(fd_);
+    if (GetFileType(h) != FILE_TYPE_DISK) return 0;
+    bytes.resize(count);
+    std::size_t got = 0;
+    while (got < count) {
+        OVERLAPPED at{};
+        const auto from = static_cast<std::uint64_t>(offset) + got;
+        at.Offset = static_cast<DWORD>(from & 0xFFFFFFFFU);
+        at.OffsetHigh = static_cast<DWORD>(from >> 32);
+        DWORD n = 0;
+        if (!ReadFile(h, bytes.data() + got, static_cast<DWORD>(count - got), &n, &at)) {
+            const auto error = static_cast<int>(GetLastError());
+            if (error == ERROR_HANDLE_EOF) break;
+            return error;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    bytes.resize(got);
+    return 0;
+}
+
+int LockedFile::cut(std::int64_t length)
+{
+    const HANDLE h = windows::handle_of(fd_);
+    LARGE_INTEGER at{};
+    at.QuadPart = length;
+    if (!SetFilePointerEx(h, at, nullptr, FILE_BEGIN) || !SetEndOfFile(h))
+        return static_cast<int>(GetLastError());
+    length_ = length;
+    return 0;
+}
+
 int LockedFile::write(std::string_view bytes)
 {
+    if (!hold_) hold_ = std::make_unique<StopHold>();
     // The writers hold the lock, so the end is where the next row goes.
     const LARGE_INTEGER none{};
     if (!SetFilePointerEx(windows::handle_of(fd_), none, nullptr, FILE_END))
@@ -108,10 +149,12 @@ int LockedFile::write(std::string_view bytes)
 
 int LockedFile::close()
 {
+    if (hold_ && hold_->stop_asked()) return ERROR_OPERATION_ABORTED;
     // Windows has told every write's failure at the write; closing the
     // handle lets the lock go.
     if (fd_.reset() != 0) return ERROR_WRITE_FAULT;
     created_path_.clear();
+    hold_.reset();
     return 0;
 }
 
@@ -137,6 +180,7 @@ bool LockedFile::take_back()
     fd_.reset();
     created_path_.clear();
     length_ = 0;
+    hold_.reset();  // the file is whole again: a stop asked for acts now
     return restored;
 }
 

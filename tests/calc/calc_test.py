@@ -530,6 +530,151 @@ class UsageErrors(unittest.TestCase):
         status, out, _ = calc("--version")
         self.assertEqual((status, out.split()[0]), (0, "pitank-calc"))
 
+class StoppedWriters(unittest.TestCase):
+    """A --append of many rows stopped while its rows go into the table, and
+    what the next writer finds there."""
+    ENTRIES = ["-V", "2000", "-I", "400", "-Q", "12", "-R", "75"]
+    MANY = ",".join(["1"] * 20000)  # 3 MB of rows, written in one output
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="pitank-calc-")
+        self.addCleanup(self.folder.cleanup)
+        self.path = os.path.join(self.folder.name, "t.tbl")
+
+    def append(self, frequencies):
+        p = subprocess.run([CALC, *self.ENTRIES, "-f", frequencies, "--append", self.path],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60)
+        return p.returncode, p.stderr.decode()
+
+    def stopped_once_the_file_grows(self, sig):
+        """Sends the signal as soon as the table grows, while the rows are
+        going in, and gives the exit status and the size at the signal. A
+        signal that came only once every row was in is tried again (the
+        table then keeps them: the output had ended)."""
+        with open(self.path, "rb") as f:
+            before = f.read()
+        whole = len(before) + 20000 * 155
+        for attempt in range(10):
+            with open(self.path, "wb") as f:
+                f.write(before)
+            p = subprocess.Popen([CALC, *self.ENTRIES, "-f", self.MANY, "--append", self.path],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            size = len(before)
+            while size == len(before) and p.poll() is None:
+                size = os.path.getsize(self.path)
+            p.send_signal(sig)
+            status = p.wait(timeout=60)
+            if size < whole:
+                return status, size
+        self.fail("no signal came while the rows were going in")
+
+    def listed_rows(self):
+        status, out, err = calc("--table", self.path, "--format", "csv")
+        self.assertEqual(status, 0, err)
+        return len(out.splitlines()) - 1
+
+    def test_a_signal_during_the_rows_takes_them_back_and_ends_the_program(self):
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+            with self.subTest(signal=sig.name):
+                if os.path.exists(self.path):
+                    os.remove(self.path)
+                self.assertEqual(self.append("14.2"), (0, ""))
+                with open(self.path, "rb") as f:
+                    before = f.read()
+                status, _ = self.stopped_once_the_file_grows(sig)
+                self.assertEqual(status, -sig, "ended by the signal, as it asks")
+                with open(self.path, "rb") as f:
+                    self.assertEqual(f.read(), before, "the rows taken back")
+                self.assertEqual(self.append("7.1"), (0, ""))
+                self.assertEqual(self.listed_rows(), 2)
+
+    def test_a_killed_writers_torn_row_is_cut_off_by_the_next(self):
+        self.assertEqual(self.append("14.2"), (0, ""))
+        status, _ = self.stopped_once_the_file_grows(signal.SIGKILL)
+        self.assertEqual(status, -signal.SIGKILL)
+        size = os.path.getsize(self.path)
+        whole_rows = (size - 7 * 155) // 155
+        status, err = self.append("7.1")
+        self.assertEqual(status, 0)
+        if (size - 7 * 155) % 155:
+            self.assertEqual(len(err.splitlines()), 1, err)
+            self.assertIn("t.tbl: the last row was torn", err)
+        # The killed writer's whole rows stay: nobody can tell them from others.
+        self.assertEqual(self.listed_rows(), 2 + whole_rows)
+
+    def test_a_torn_header_makes_a_new_table(self):
+        self.assertEqual(self.append("14.2"), (0, ""))
+        with open(self.path, "rb") as f:
+            table = f.read()
+        with open(self.path, "wb") as f:
+            f.write(table[:500])
+        status, err = self.append("14.2")
+        self.assertEqual(status, 0)
+        self.assertIn("the beginning of a header", err)
+        with open(self.path, "rb") as f:
+            self.assertEqual(f.read(), table)
+
+    def test_a_file_that_is_no_table_takes_no_row(self):
+        self.assertEqual(self.append("14.2"), (0, ""))
+        with open(self.path, "rb") as f:
+            table = f.read()
+        cases = [
+            ("csv", b"V,I\r\n2000,400\r\n", "begin with the table's header"),
+            ("cp1251", "Расчёт контура\r\n".encode("cp1251"), "begin with the table's header"),
+            ("a last line without its line end", table + "│ проверено".encode("cp866"),
+             "no line end"),
+        ]
+        for name, contents, why in cases:
+            with self.subTest(name):
+                with open(self.path, "wb") as f:
+                    f.write(contents)
+                status, err = self.append("7.1")
+                self.assertEqual(status, 1)
+                self.assertEqual(len(err.splitlines()), 1, err)
+                self.assertIn("t.tbl: not a pitank table", err)
+                self.assertIn(why, err)
+                with open(self.path, "rb") as f:
+                    self.assertEqual(f.read(), contents)
+
+
+class OutputBeforeTheTable(unittest.TestCase):
+    """The rows go into the table only after the listing went out whole."""
+    BANDS = ["-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R", "75"]
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="pitank-calc-")
+        self.addCleanup(self.folder.cleanup)
+        self.path = os.path.join(self.folder.name, "p.tbl")
+
+    def test_a_listing_that_fails_appends_nothing(self):
+        with open("/dev/full", "wb") as full:
+            p = subprocess.run([CALC, *self.BANDS, "--append", self.path], stdout=full,
+                               stderr=subprocess.PIPE, timeout=20)
+        self.assertEqual(p.returncode, 1)
+        self.assertIn(b"nothing was appended to " + self.path.encode(), p.stderr)
+        self.assertFalse(os.path.exists(self.path))
+
+    def test_a_closed_pipe_appends_nothing_whatever_the_size(self):
+        for coil in ([], ["-D", "5", "-l", "7"]):
+            for pipe_signal in (signal.SIG_DFL, signal.SIG_IGN):
+                with self.subTest(coil=coil, sigpipe=pipe_signal):
+                    read_end, write_end = os.pipe()
+                    os.close(read_end)
+                    p = subprocess.run([CALC, *self.BANDS, *coil, "--append", self.path],
+                                       stdout=write_end, stderr=subprocess.PIPE, timeout=20,
+                                       preexec_fn=lambda s=pipe_signal: signal.signal(
+                                           signal.SIGPIPE, s))
+                    os.close(write_end)
+                    self.assertIn(p.returncode, (1, -signal.SIGPIPE))
+                    self.assertFalse(os.path.exists(self.path))
+
+    def test_a_table_that_fails_after_the_listing_says_the_listing_stands(self):
+        os.mkdir(self.path)
+        status, out, err = calc(*self.BANDS, "--append", self.path)
+        self.assertEqual(status, 1)
+        self.assertEqual(len(out.splitlines()), 11, "the listing of nine bands")
+        self.assertIn("the listing stands, and the table was left as it was", err)
+
 
 if __name__ == "__main__":
     CALC, BATCH = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])

@@ -67,6 +67,18 @@ def killed(program, folder, *args, **extra):
     return code
 
 
+def blocked_on_output(program, folder, *args):
+    """Its output into a pipe that nobody reads, then sent SIGTERM once it
+    waits there."""
+    p = subprocess.Popen([program, *args], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, cwd=folder, env=env())
+    time.sleep(1.0)
+    p.terminate()
+    code = p.wait(timeout=30)
+    p.stdout.close()
+    return code
+
+
 def in_terminal(program, folder, then, term="xterm-256color", ignore_hangup=False):
     """Runs pitank on a pseudo-terminal; once its first screen is out, then
     is 'esc' (types Esc), 'close' (closes the terminal) or 'kill' (SIGTERM)."""
@@ -139,6 +151,8 @@ RUNS = {
                                                "-R", "10")),
         ("an unwritable table", lambda p, f: plain(p, f, *TYPICAL, "--append", "/nonexistent/t.tbl")),
         ("--bogus", lambda p, f: plain(p, f, "--bogus")),
+        ("SIGTERM", lambda p, f: blocked_on_output(p, f, *TYPICAL[:7], ",".join(["14.2"] * 5000),
+                                                   *TYPICAL[8:], "--append", "t.tbl")),
     ],
     "pitank-batch": [
         ("Esc", lambda p, f: plain(p, f, stdin=b"\x1b")),

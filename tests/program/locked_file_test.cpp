@@ -82,6 +82,25 @@ TEST_F(LockedFiles, TakingBackKeepsWhatOthersWroteAndRemovesOnlyAFileOfItsOwn)
     EXPECT_EQ(fs::file_size("empty.tbl"), 0u);
 }
 
+// A writer reads the held file's ends and cuts off a torn last row before
+// its own; taking its output back then keeps the cut.
+TEST_F(LockedFiles, TheHeldFileIsReadAtItsEndsAndACutStaysWhenTakenBack)
+{
+    std::ofstream("t.tbl", std::ios::binary) << "header\r\nrow\r\nto";
+    LockedFile file;
+    ASSERT_EQ(file.open("t.tbl"), 0);
+    std::string bytes;
+    ASSERT_EQ(file.read(0, 6, bytes), 0);
+    EXPECT_EQ(bytes, "header");
+    ASSERT_EQ(file.read(file.length_at_lock() - 4, 100, bytes), 0);
+    EXPECT_EQ(bytes, "\r\nto") << "no more than the file holds";
+    ASSERT_EQ(file.cut(13), 0);
+    EXPECT_EQ(file.length_at_lock(), 13);
+    ASSERT_EQ(file.write("failed"), 0);
+    EXPECT_TRUE(file.take_back());
+    EXPECT_EQ(folder.read("t.tbl"), "header\r\nrow\r\n");
+}
+
 // A link named like the table stays a link; the file it points to is what
 // the output makes and, failing, removes again.
 TEST_F(LockedFiles, ADanglingLinksTargetIsMadeAndTakenBackTheLinkStays)

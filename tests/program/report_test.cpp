@@ -315,6 +315,75 @@ TEST_F(ReportTest, ExistingTableGetsOnlyTheRowEmptyOneGetsTheHeader)
     EXPECT_EQ(text[6], design_row_utf8);
 }
 
+// A writer that was stopped in the middle of its output (SIGKILL, a power
+// cut) may leave a torn row or a torn header: the next output cuts it off
+// first. What ends otherwise without a line end is no torn row and stays.
+TEST_F(ReportTest, ATornEndIsCutOffBeforeTheRowAndOtherEndsStay)
+{
+    output_results();
+    const std::string table = file_bytes("result.tbl");
+    const std::string header = table.substr(0, 6 * 155);
+    const std::string row = table.substr(6 * 155);
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"a torn row", table + row.substr(0, 70), table + row},
+        {"a row and a lone CR", table + row.substr(0, 154), table + row},
+        {"a torn header", header.substr(0, 500), table},
+        {"a torn header line", header.substr(0, 155 + 40), table},
+        {"a last line that is no row", table + "note", table + "note" + row},
+        {"a row torn and written over", table + row.substr(0, 70) + "x",
+         table + row.substr(0, 70) + "x" + row},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream("result.tbl", std::ios::binary | std::ios::trunc) << c.before;
+        default_menu_item = 5;
+        output_results();
+        EXPECT_EQ(file_bytes("result.tbl"), c.after);
+        EXPECT_EQ(default_menu_item, 2);
+    }
+}
+
+// pitank-calc adds rows only to a table: a file that does not begin with the
+// header or does not end with a line end is left as it is, torn end and all.
+TEST_F(ReportTest, OnlyATableTakesRowsWhenOnlyTablesAreAsked)
+{
+    const ResultRow row =
+        design::table_row(calc_entries(), calc_network(), calc_coil_sizes(), calc_coil());
+    const std::string csv = "V,I\r\n2000,400\r\n";
+    const std::string torn = "\xb3  20";
+    struct Case {
+        const char* name;
+        std::string before;
+        design::TableFault fault;
+    };
+    const Case cases[] = {
+        {"csv", csv, design::TableFault::no_header},
+        {"csv and a torn row", csv + torn, design::TableFault::no_header},
+        {"cp1251 without a line end", "\xcf\xf0\xe8", design::TableFault::no_header},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream("result.tbl", std::ios::binary | std::ios::trunc) << c.before;
+        const TableOutput output = append_rows_to_table(std::span(&row, 1), TableFiles::tables);
+        EXPECT_EQ(output.outcome, TableOutcome::not_a_table);
+        EXPECT_EQ(output.fault, c.fault);
+        EXPECT_EQ(file_bytes("result.tbl"), c.before);
+    }
+    fs::remove("result.tbl");
+    EXPECT_EQ(append_rows_to_table(std::span(&row, 1), TableFiles::tables).outcome,
+              TableOutcome::written);
+    const std::string table = file_bytes("result.tbl");
+    std::ofstream("result.tbl", std::ios::binary | std::ios::app) << "note";
+    const TableOutput output = append_rows_to_table(std::span(&row, 1), TableFiles::tables);
+    EXPECT_EQ(output.fault, design::TableFault::no_line_end);
+    EXPECT_EQ(file_bytes("result.tbl"), table + "note");
+}
+
 // Lets writes to files stop at a size; back on leaving. SIGXFSZ keeps its
 // default action, which ends the process: the writer itself must take the
 // limit as a write error, as it takes a full disk.
