@@ -19,6 +19,7 @@
 #include "app/colour_schemes.h"
 #include "app/run.h"
 #include "platform/printer_port.h"
+#include "record/design_record.h"
 #include "record/globals.h"
 #include "report/result_row.h"
 #include "report/table_writer.h"
