@@ -114,9 +114,8 @@ bool is_header_beginning(std::string_view text)
 
 bool is_row_beginning(std::string_view text)
 {
-    if (text.size() == line_width + 1 && text.back() == '\r') text.remove_suffix(1);
     const std::string& pattern = row_pattern();
-    if (text.empty() || text.size() > pattern.size()) return false;
+    if (text.empty() || text.size() >= pattern.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool fits =
             pattern[i] == cell_place ? may_stand_in_cell(text[i]) : text[i] == pattern[i];
@@ -125,11 +124,21 @@ bool is_row_beginning(std::string_view text)
     return true;
 }
 
+bool is_unended_row(std::string_view text)
+{
+    if (text.size() == line_width + 1 && text.back() == '\r') text.remove_suffix(1);
+    return text.size() == line_width && read_row_line(text).has_value();
+}
+
 TableEnd table_end(std::string_view head, std::string_view tail, std::uint64_t length)
 {
     // A writer stopped in the header left nothing else: the file starts anew.
-    if (head.size() == length && is_header_beginning(head)) return {0, TornEnd::header};
-    TableEnd end{length};
+    TableEnd end;
+    if (head.size() == length && is_header_beginning(head)) {
+        end.torn = TornEnd::header;
+        return end;
+    }
+    end.keep = length;
     const std::size_t last_end = tail.rfind(table_line_end);
     std::string_view last_line = tail;  // a file of one line, or one too long for a row
     if (last_end != std::string_view::npos)
@@ -138,6 +147,12 @@ TableEnd table_end(std::string_view head, std::string_view tail, std::uint64_t l
     if (whole_last_line && is_row_beginning(last_line)) {
         end.keep = length - last_line.size();
         end.torn = TornEnd::row;
+        last_line = {};
+    } else if (whole_last_line && is_unended_row(last_line)) {
+        // A writer stopped just before its line end, or an editor that took
+        // the last one away: the row itself is whole and stays.
+        end.torn = TornEnd::unended_row;
+        end.line_end_due = std::string_view(table_line_end).substr(last_line.size() - line_width);
         last_line = {};
     }
     if (end.keep == 0) return end;

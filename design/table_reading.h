@@ -35,15 +35,19 @@ bool is_header_beginning(std::string_view text);
 
 // The text (a last line, without a line end) is the beginning of a row line:
 // the borders where a row has them and in its cells only what a cell shows
-// (blanks, digits, the point, the minus, the zero mark); a whole row with
-// the CR of its line end is one too.
+// (blanks, digits, the point, the minus, the zero mark), shorter than a row.
 bool is_row_beginning(std::string_view text);
+
+// The text (a last line) is a whole row that lost its line end, or the LF of
+// it: every byte of the row is there, so it is ended, never cut.
+bool is_unended_row(std::string_view text);
 
 // What a writer that was stopped left at the end of a table file.
 enum class TornEnd : std::uint8_t {
     none,
-    row,     // the beginning of a row, after the last line end
-    header,  // only the beginning of the header, the whole file
+    row,          // the beginning of a row, after the last line end: cut off
+    header,       // only the beginning of the header, the whole file: cut off
+    unended_row,  // a whole last row without its line end: the line end added
 };
 
 // Why a file is not a table that rows can be added to.
@@ -59,6 +63,7 @@ struct TableEnd {
     std::uint64_t keep = 0;
     TornEnd torn = TornEnd::none;
     TableFault fault = TableFault::none;  // of the bytes kept
+    std::string_view line_end_due;        // what an unended last row still needs
 };
 
 // The end of a file of the length, from its first bytes (header_bytes, or

@@ -144,6 +144,12 @@ std::string torn_header_cut(std::string_view file)
                   {program_name, file});
 }
 
+std::string unended_row_ended(std::string_view file)
+{
+    return filled(tr("%s: %s: the last row had no line end; it was ended before the new rows\n"),
+                  {program_name, file});
+}
+
 std::string table_unreadable(std::string_view file)
 {
     return filled(tr("%s: %s: cannot be read\n"), {program_name, file});

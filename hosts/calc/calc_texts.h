@@ -90,6 +90,8 @@ std::string torn_row_cut(std::string_view file);
 // The file held only a beginning of the header, left by a writer that was
 // stopped: the table was started anew.
 std::string torn_header_cut(std::string_view file);
+// The file's last row was whole but had lost its line end: it was ended.
+std::string unended_row_ended(std::string_view file);
 // The file given to --table cannot be opened or read.
 std::string table_unreadable(std::string_view file);
 // The name given to --table stands for a folder, a device, a FIFO or a

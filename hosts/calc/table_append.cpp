@@ -1,9 +1,7 @@
 #include "hosts/calc/table_append.h"
 
 #include "hosts/calc/calc_texts.h"
-#include "platform/text_file.h"
-#include "record/globals.h"
-#include "report/table_writer.h"
+#include "table/table_append.h"
 
 namespace pitank::calculator {
 
@@ -16,6 +14,8 @@ std::string torn_end_message(std::string_view file_name, design::TornEnd torn)
             return texts::torn_row_cut(file_name);
         case design::TornEnd::header:
             return texts::torn_header_cut(file_name);
+        case design::TornEnd::unended_row:
+            return texts::unended_row_ended(file_name);
         case design::TornEnd::none:
             break;
     }
@@ -32,8 +32,7 @@ std::string_view fault_text(design::TableFault fault)
 
 AppendReport append_rows(std::string_view file_name, const std::vector<design::TableRow>& rows)
 {
-    assign(result_file, file_name);
-    const TableOutput output = append_rows_to_table(rows, TableFiles::tables);
+    const TableOutput output = append_to_table(file_name, rows, TableFiles::tables);
     AppendReport report{output.outcome == TableOutcome::written,
                         torn_end_message(file_name, output.torn)};
     if (output.outcome == TableOutcome::failed) report.messages += texts::append_failed(file_name);

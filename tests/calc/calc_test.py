@@ -593,14 +593,32 @@ class StoppedWriters(unittest.TestCase):
         status, _ = self.stopped_once_the_file_grows(signal.SIGKILL)
         self.assertEqual(status, -signal.SIGKILL)
         size = os.path.getsize(self.path)
-        whole_rows = (size - 7 * 155) // 155
+        whole_rows, left = divmod(size - 7 * 155, 155)
         status, err = self.append("7.1")
         self.assertEqual(status, 0)
-        if (size - 7 * 155) % 155:
+        if left >= 153:  # all of a row but (some of) its line end
+            whole_rows += 1
+            self.assertIn("t.tbl: the last row had no line end", err)
+        elif left:
             self.assertEqual(len(err.splitlines()), 1, err)
             self.assertIn("t.tbl: the last row was torn", err)
         # The killed writer's whole rows stay: nobody can tell them from others.
         self.assertEqual(self.listed_rows(), 2 + whole_rows)
+
+    def test_a_whole_row_that_lost_its_line_end_is_ended_not_cut(self):
+        self.assertEqual(self.append("14.2"), (0, ""))
+        with open(self.path, "rb") as f:
+            table = f.read()
+        for lost in (b"\r\n", b"\n"):
+            with self.subTest(lost=lost):
+                with open(self.path, "wb") as f:
+                    f.write(table[:-len(lost)])
+                status, err = self.append("14.2")
+                self.assertEqual(status, 0)
+                self.assertEqual(len(err.splitlines()), 1, err)
+                self.assertIn("t.tbl: the last row had no line end; it was ended", err)
+                with open(self.path, "rb") as f:
+                    self.assertEqual(f.read(), table + table[-155:])
 
     def test_a_torn_header_makes_a_new_table(self):
         self.assertEqual(self.append("14.2"), (0, ""))

@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         Beginning{"its first piece", row.substr(0, 62), true},
         Beginning{"into the second piece", row.substr(0, 100), true},
         Beginning{"all but its closing border", row.substr(0, 152), true},
-        Beginning{"the whole row", row, true},
-        Beginning{"the whole row and a lone CR", row + "\r", true},
+        Beginning{"the whole row", row, false},
+        Beginning{"the whole row and a lone CR", row + "\r", false},
         Beginning{"zero marks", zero_row.substr(0, 140), true}, Beginning{"nothing", "", false},
         Beginning{"the row and more", row + " ", false},
         Beginning{"the row, CR and more", row + "\r ", false},
@@ -96,6 +96,7 @@ struct End {
     std::uint64_t cut;  // bytes cut off the end
     TornEnd torn;
     TableFault fault;
+    std::string_view line_end_due = {};
 };
 
 class TableEnds : public ::testing::TestWithParam<End> {};
@@ -111,6 +112,7 @@ TEST_P(TableEnds, AreCutAndJudgedFromTheFilesTwoEnds)
     EXPECT_EQ(end.keep, file.size() - e.cut);
     EXPECT_EQ(end.torn, e.torn);
     EXPECT_EQ(end.fault, e.fault);
+    EXPECT_EQ(end.line_end_due, e.line_end_due);
 }
 
 const std::string table = header() + row + "\r\n" + zero_row + "\r\n";
@@ -122,8 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         End{"a table", table, 0, TornEnd::none, TableFault::none},
         End{"the header alone", header(), 0, TornEnd::none, TableFault::none},
         End{"a torn row", table + row.substr(0, 70), 70, TornEnd::row, TableFault::none},
-        End{"a row without its line end", table + row, 153, TornEnd::row, TableFault::none},
-        End{"a row and a lone CR", table + row + "\r", 154, TornEnd::row, TableFault::none},
+        End{"a row without its line end", table + row, 0, TornEnd::unended_row, TableFault::none,
+            "\r\n"},
+        End{"a row and a lone CR", table + row + "\r", 0, TornEnd::unended_row, TableFault::none,
+            "\n"},
+        End{"a whole line that reads as no row", table + with(row, 4, '.'), 0, TornEnd::none,
+            TableFault::no_line_end},
         End{"a torn row after the header", header() + "\xb3", 1, TornEnd::row, TableFault::none},
         End{"a torn header", header().substr(0, 500), 500, TornEnd::header, TableFault::none},
         End{"one header line", header().substr(0, 155), 155, TornEnd::header, TableFault::none},

@@ -23,6 +23,7 @@
 #include "record/globals.h"
 #include "report/result_row.h"
 #include "report/table_writer.h"
+#include "table/table_append.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
@@ -318,7 +319,8 @@ TEST_F(ReportTest, ExistingTableGetsOnlyTheRowEmptyOneGetsTheHeader)
 
 // A writer that was stopped in the middle of its output (SIGKILL, a power
 // cut) may leave a torn row or a torn header: the next output cuts it off
-// first. What ends otherwise without a line end is no torn row and stays.
+// first; a whole row that lost its line end gets it back. What ends otherwise
+// without a line end is no torn row and stays.
 TEST_F(ReportTest, ATornEndIsCutOffBeforeTheRowAndOtherEndsStay)
 {
     output_results();
@@ -332,7 +334,8 @@ TEST_F(ReportTest, ATornEndIsCutOffBeforeTheRowAndOtherEndsStay)
     };
     const Case cases[] = {
         {"a torn row", table + row.substr(0, 70), table + row},
-        {"a row and a lone CR", table + row.substr(0, 154), table + row},
+        {"a row and a lone CR", table + row.substr(0, 154), table + row + row},
+        {"a whole row without its line end", table + row.substr(0, 153), table + row + row},
         {"a torn header", header.substr(0, 500), table},
         {"a torn header line", header.substr(0, 155 + 40), table},
         {"a last line that is no row", table + "note", table + "note" + row},
@@ -370,17 +373,19 @@ TEST_F(ReportTest, OnlyATableTakesRowsWhenOnlyTablesAreAsked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream("result.tbl", std::ios::binary | std::ios::trunc) << c.before;
-        const TableOutput output = append_rows_to_table(std::span(&row, 1), TableFiles::tables);
+        const TableOutput output =
+            append_to_table("result.tbl", std::span(&row, 1), TableFiles::tables);
         EXPECT_EQ(output.outcome, TableOutcome::not_a_table);
         EXPECT_EQ(output.fault, c.fault);
         EXPECT_EQ(file_bytes("result.tbl"), c.before);
     }
     fs::remove("result.tbl");
-    EXPECT_EQ(append_rows_to_table(std::span(&row, 1), TableFiles::tables).outcome,
+    EXPECT_EQ(append_to_table("result.tbl", std::span(&row, 1), TableFiles::tables).outcome,
               TableOutcome::written);
     const std::string table = file_bytes("result.tbl");
     std::ofstream("result.tbl", std::ios::binary | std::ios::app) << "note";
-    const TableOutput output = append_rows_to_table(std::span(&row, 1), TableFiles::tables);
+    const TableOutput output =
+        append_to_table("result.tbl", std::span(&row, 1), TableFiles::tables);
     EXPECT_EQ(output.fault, design::TableFault::no_line_end);
     EXPECT_EQ(file_bytes("result.tbl"), table + "note");
 }
