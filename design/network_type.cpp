@@ -23,7 +23,9 @@ std::span<const NetworkType> network_types()
 
 const NetworkType* find_network_type(std::string_view name)
 {
-    const auto* found = std::ranges::find(types, name, &NetworkType::name);
+    // std::find_if, not std::ranges::find: the web build's library has no ranges yet.
+    const auto* found = std::find_if(types.begin(), types.end(),
+                                     [&](const NetworkType& type) { return type.name == name; });
     return found != types.end() ? found : nullptr;
 }
 

@@ -1,11 +1,9 @@
 #include "text/numbers.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <vector>
+
+#include "text/number_conversion.h"
 
 namespace pitank {
 
@@ -46,29 +44,6 @@ bool well_formed(std::string_view s)
     return i == s.size();
 }
 
-// The parser's "out of range" is either an overflow (no number) or an
-// underflow (a value too small to tell from zero, which reads as zero). Only
-// the decimal exponent of the first significant digit tells them apart.
-bool overflows(std::string_view s)
-{
-    const std::size_t mantissa_end = std::min(s.find_first_of("eE"), s.size());
-    const std::string_view mantissa = s.substr(0, mantissa_end);
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t first = mantissa.find_first_of("123456789");
-    if (first == std::string_view::npos) return false;
-    long long exponent = first < point ? static_cast<long long>(point - first) - 1
-                                       : -static_cast<long long>(first - point);
-    if (mantissa_end < s.size()) {
-        const std::string_view e = s.substr(mantissa_end + 1);
-        const bool negative = e[0] == '-';
-        long long value = 0;
-        for (char c : e)
-            if (is_digit(c) && value < 1'000'000) value = value * 10 + (c - '0');
-        exponent += negative ? -value : value;
-    }
-    return exponent > 0;
-}
-
 // A decimal of a few significant digits: mantissa * 10^exponent.
 struct Decimal {
     bool negative = false;
@@ -87,24 +62,18 @@ std::uint64_t power_of_ten(int n)
 // 17), from its exact binary value.
 Decimal nearest_decimal(double x, int digits)
 {
-    std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                   std::chars_format::scientific, digits - 1)
-                         .ptr;
+    const std::string text = conversion::scientific_text(x, digits - 1);
     // "-d.ddde+XX": the sign, the digits around the point, the exponent.
     Decimal d;
-    const char* p = buffer.data();
-    if (*p == '-') {
+    std::size_t i = 0;
+    if (text[i] == '-') {
         d.negative = true;
-        ++p;
+        ++i;
     }
-    for (; *p != 'e'; ++p)
-        if (is_digit(*p)) d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
-    ++p;
-    if (*p == '+') ++p;
-    int exponent = 0;
-    std::from_chars(p, end, exponent);
-    d.exponent = exponent - (digits - 1);
+    for (; text[i] != 'e'; ++i)
+        if (is_digit(text[i]))
+            d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    d.exponent = std::stoi(text.substr(i + 1)) - (digits - 1);
     return d;
 }
 
@@ -194,28 +163,22 @@ bool same_value(const Decimal& a, const Decimal& b)
 std::optional<double> parse_real(std::string_view text)
 {
     if (!well_formed(text)) return std::nullopt;
-    const std::size_t start = text[0] == '+' ? 1 : 0;  // from_chars takes no plus
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        if (overflows(text)) return std::nullopt;
-        return text[0] == '-' ? -0.0 : 0.0;
-    }
-    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return conversion::nearest_double(text);
 }
 
 std::string format_real(double x, int w, int d)
 {
     if (d < 0) d = 0;
     if (x == 0) x = 0.0;  // a negative zero shows without its minus
-    std::vector<char> buffer(static_cast<std::size_t>(d) + 400);
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, d);
-    std::string text(buffer.data(), result.ptr);
+    std::string text = conversion::fixed_text(x, d);
     if (w > 0 && text.size() < static_cast<std::size_t>(w))
         text.insert(0, static_cast<std::size_t>(w) - text.size(), ' ');
     return text;
+}
+
+std::string shortest_real(double x)
+{
+    return conversion::shortest_text(x);
 }
 
 std::int64_t round_half_even(double x)

@@ -19,6 +19,11 @@ std::optional<double> parse_real(std::string_view text);
 // on the left with blanks to w characters and never cut.
 std::string format_real(double x, int w, int d);
 
+// The shortest text that reads back to x (the nearest to x of the shortest),
+// in fixed point or with an exponent ("1e-05", "1.5e+300") as std::to_chars
+// writes it without a format: the full precision of csv and json.
+std::string shortest_real(double x);
+
 // The nearest integer, an exact half going to the even neighbour.
 std::int64_t round_half_even(double x);
 

@@ -1,8 +1,6 @@
 #include "hosts/calc/output_formats.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstddef>
 #include <utility>
 
@@ -199,9 +197,7 @@ std::string format_listing(const Listing& listing, Format format)
 
 std::string full_precision(double x)
 {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-    return std::string(buffer.data(), result.ptr);
+    return shortest_real(x);
 }
 
 std::string table_precision(double x)

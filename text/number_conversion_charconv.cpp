@@ -1,0 +1,78 @@
+#include <charconv>
+#include <vector>
+
+#include "text/number_conversion.h"
+
+namespace pitank::conversion {
+
+namespace {
+// Wide enough for every double in fixed point with the decimals asked for:
+// 309 whole digits, the sign and the point.
+std::size_t room_for(int decimals)
+{
+    return static_cast<std::size_t>(decimals) + 400;
+}
+
+// The parser's "out of range" is either an overflow (no number) or an
+// underflow (a value too small to tell from zero, which reads as zero). Only
+// the decimal exponent of the first significant digit tells them apart.
+bool overflows(std::string_view s)
+{
+    const std::size_t mantissa_end = std::min(s.find_first_of("eE"), s.size());
+    const std::string_view mantissa = s.substr(0, mantissa_end);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    long long exponent = first < point ? static_cast<long long>(point - first) - 1
+                                       : -static_cast<long long>(first - point);
+    if (mantissa_end < s.size()) {
+        const std::string_view e = s.substr(mantissa_end + 1);
+        const bool negative = e[0] == '-';
+        long long value = 0;
+        for (char c : e)
+            if (c >= '0' && c <= '9' && value < 1'000'000) value = value * 10 + (c - '0');
+        exponent += negative ? -value : value;
+    }
+    return exponent > 0;
+}
+
+std::string formatted(double x, std::chars_format format, int decimals)
+{
+    std::vector<char> buffer(room_for(decimals));
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, format, decimals);
+    return std::string(buffer.data(), result.ptr);
+}
+}  // namespace
+
+std::optional<double> nearest_double(std::string_view text)
+{
+    const std::size_t start = text[0] == '+' ? 1 : 0;  // from_chars takes no plus
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (overflows(text)) return std::nullopt;
+        return text[0] == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string fixed_text(double x, int decimals)
+{
+    return formatted(x, std::chars_format::fixed, decimals);
+}
+
+std::string scientific_text(double x, int decimals)
+{
+    return formatted(x, std::chars_format::scientific, decimals);
+}
+
+std::string shortest_text(double x)
+{
+    std::vector<char> buffer(room_for(0));
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
+    return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace pitank::conversion
