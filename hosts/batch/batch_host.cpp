@@ -15,6 +15,14 @@ namespace pitank::batch {
 namespace {
 constexpr std::uint8_t status_input_ended = 3;
 constexpr std::uint8_t status_dump_lost = 1;
+
+// A tone that ended, as a line "tone HZ MS" on standard error.
+void write_tone(const std::optional<Tone>& ended)
+{
+    if (ended)
+        std::fprintf(stderr, "tone %u %llu\n", static_cast<unsigned>(ended->hz),
+                     static_cast<unsigned long long>(ended->ms));
+}
 }  // namespace
 
 bool BatchHost::fill()
@@ -34,7 +42,7 @@ bool BatchHost::fill()
 std::uint8_t BatchHost::next_key()
 {
     if (position_ >= length_ && !fill()) {
-        if (speaker_is_on_) speaker_off();
+        speaker_off();
         // A script that reads the dump must not take a lost one for a good one.
         if (const int error = write_screen_dump(shown_ != nullptr ? *shown_ : video(), stdout);
             error != 0) {
@@ -49,23 +57,12 @@ std::uint8_t BatchHost::next_key()
 
 void BatchHost::speaker_on(std::uint16_t hz)
 {
-    if (speaker_is_on_) speaker_off();
-    speaker_is_on_ = true;
-    hz_ = hz;
-    on_ms_ = 0;
+    write_tone(speaker_.on(hz));
 }
 
 void BatchHost::speaker_off()
 {
-    if (!speaker_is_on_) return;
-    speaker_is_on_ = false;
-    std::fprintf(stderr, "tone %u %llu\n", static_cast<unsigned>(hz_),
-                 static_cast<unsigned long long>(on_ms_));
-}
-
-void BatchHost::wait(std::uint32_t ms)
-{
-    if (speaker_is_on_) on_ms_ += ms;
+    write_tone(speaker_.off());
 }
 
 int write_screen_dump(const VideoState& video, std::FILE* out)

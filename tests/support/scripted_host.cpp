@@ -4,6 +4,13 @@
 
 namespace pitank::test {
 
+namespace {
+void record(std::vector<Tone>& tones, const std::optional<Tone>& ended)
+{
+    if (ended) tones.push_back(*ended);
+}
+}  // namespace
+
 std::uint8_t ScriptedHost::next_key()
 {
     if (position_ >= keys_.size()) throw ProgramStop{3, {}};
@@ -12,23 +19,18 @@ std::uint8_t ScriptedHost::next_key()
 
 void ScriptedHost::speaker_on(std::uint16_t hz)
 {
-    if (speaker_is_on_) speaker_off();
-    speaker_is_on_ = true;
-    hz_ = hz;
-    on_ms_ = 0;
+    record(tones, speaker_.on(hz));
 }
 
 void ScriptedHost::speaker_off()
 {
-    if (!speaker_is_on_) return;
-    tones.push_back({hz_, on_ms_});
-    speaker_is_on_ = false;
+    record(tones, speaker_.off());
 }
 
 void ScriptedHost::wait(std::uint32_t ms)
 {
     waited_ms += ms;
-    if (speaker_is_on_) on_ms_ += ms;
+    speaker_.wait(ms);
 }
 
 ProgramStop run_keys(ScriptedHost& host)

@@ -9,14 +9,12 @@
 
 #include "platform/host.h"
 #include "platform/program_stop.h"
+#include "platform/tone_meter.h"
 
 namespace pitank::test {
 
-struct Tone {
-    std::uint16_t hz;
-    std::uint32_t ms;
-    bool operator==(const Tone&) const = default;
-};
+// The tones a run sounded, as the tests name them.
+using pitank::Tone;
 
 class ScriptedHost : public Host {
 public:
@@ -32,6 +30,7 @@ public:
     void type(const std::string& keys) { keys_ += keys; }
     bool script_done() const { return position_ >= keys_.size(); }
 
+    // Every tone that ended, in order.
     std::vector<Tone> tones;
     std::uint64_t waited_ms = 0;
     int shows = 0;
@@ -39,9 +38,7 @@ public:
 private:
     std::string keys_;
     std::size_t position_ = 0;
-    bool speaker_is_on_ = false;
-    std::uint16_t hz_ = 0;
-    std::uint32_t on_ms_ = 0;
+    ToneMeter speaker_;
 };
 
 // A fresh program run with these keys: every global reset first.
