@@ -39,7 +39,7 @@ void main_loop()
                 break;
             default:
                 restore_video_mode();
-                halt(0);
+                halt(status_ok);
         }
     }
 }

@@ -136,7 +136,7 @@ void settings_dialog()
                 break;
             case key_esc:
                 clear_box(1, 1, 80, 25, 0x07);
-                halt(0);
+                halt(status_ok);
             default:
                 break;
         }

@@ -13,9 +13,6 @@
 namespace pitank::batch {
 
 namespace {
-constexpr std::uint8_t status_input_ended = 3;
-constexpr std::uint8_t status_dump_lost = 1;
-
 // A tone that ended, as a line "tone HZ MS" on standard error.
 void write_tone(const std::optional<Tone>& ended)
 {
@@ -48,7 +45,7 @@ std::uint8_t BatchHost::next_key()
             error != 0) {
             std::fprintf(stderr, "pitank-batch: %s\n",
                          filled(tr("cannot write the screen: %s"), {std::strerror(error)}).c_str());
-            throw ProgramStop{status_dump_lost, {}};
+            throw ProgramStop{status_failed, {}};
         }
         throw ProgramStop{status_input_ended, {}};
     }

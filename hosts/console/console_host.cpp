@@ -145,7 +145,7 @@ void ConsoleHost::read_events()
 void ConsoleHost::stop()
 {
     speaker_.off();
-    throw ProgramStop{stop_.status() != 0 ? stop_.status() : 1, {}};
+    throw ProgramStop{stop_.status() != 0 ? stop_.status() : status_failed, {}};
 }
 
 }  // namespace pitank::console

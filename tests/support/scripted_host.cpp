@@ -13,7 +13,7 @@ void record(std::vector<Tone>& tones, const std::optional<Tone>& ended)
 
 std::uint8_t ScriptedHost::next_key()
 {
-    if (position_ >= keys_.size()) throw ProgramStop{3, {}};
+    if (position_ >= keys_.size()) throw ProgramStop{status_input_ended, {}};
     return static_cast<std::uint8_t>(keys_[position_++]);
 }
 
