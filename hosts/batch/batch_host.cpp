@@ -68,14 +68,15 @@ int write_screen_dump(const VideoState& video, std::FILE* out)
     dump.reserve(10000);
     for (int row = 0; row < screen_rows; ++row) {
         for (int column = 0; column < screen_columns; ++column)
-            append_utf8(dump, display_char(video.cells[row * 160 + column * 2], video.font_loaded));
+            append_utf8(dump, display_char(video.cells[cell_offset(column + 1, row + 1)],
+                                           video.font_loaded));
         dump += '\n';
     }
     dump += '\n';
     constexpr char hex[] = "0123456789ABCDEF";
     for (int row = 0; row < screen_rows; ++row) {
         for (int column = 0; column < screen_columns; ++column) {
-            const std::uint8_t attribute = video.cells[row * 160 + column * 2 + 1];
+            const std::uint8_t attribute = video.cells[cell_offset(column + 1, row + 1) + 1];
             dump += hex[attribute >> 4];
             dump += hex[attribute & 0x0F];
         }

@@ -81,9 +81,10 @@ void ConsoleHost::draw()
     cursor_row_ = shown_->cursor_row;
     const bool visible = cursor_visible(*shown_);
     if (visible)
-        SetConsoleCursorPosition(session_.screen(),
-                                 COORD{static_cast<SHORT>(std::min<int>(cursor_column_, 79)),
-                                       static_cast<SHORT>(cursor_row_)});
+        SetConsoleCursorPosition(
+            session_.screen(),
+            COORD{static_cast<SHORT>(std::min<int>(cursor_column_, screen_columns - 1)),
+                  static_cast<SHORT>(cursor_row_)});
     const CONSOLE_CURSOR_INFO cursor{cursor_size, visible ? TRUE : FALSE};
     SetConsoleCursorInfo(session_.screen(), &cursor);
 }
