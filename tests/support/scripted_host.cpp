@@ -39,9 +39,24 @@ ProgramStop run_keys(ScriptedHost& host)
     return run_program(host);
 }
 
+std::string typical_design()
+{
+    return "2000\r400\r12\r14.2\r75\r";
+}
+
 std::string typical_entries()
 {
-    return "\r2000\r400\r12\r14.2\r75\r";
+    return enter + typical_design();
+}
+
+std::string coil_that_fits()
+{
+    return enter + "5\r7\r ";
+}
+
+std::string typical_road()
+{
+    return typical_entries() + coil_that_fits() + enter;
 }
 
 }  // namespace pitank::test

@@ -44,9 +44,18 @@ private:
 // A fresh program run with these keys: every global reset first.
 ProgramStop run_keys(ScriptedHost& host);
 
+// The typical road of a design, in pieces. The five values of the input
+// panel: 2000 V, 400 mA, Q 12, 14.2 MHz and 75 ohm, each ended with Enter.
+std::string typical_design();
 // The keys of a typical design up to the menu: Enter in the settings dialog
-// and the five values of the input panel.
+// and typical_design().
 std::string typical_entries();
+// From the menu standing on the coil item: Enter, a former of 5 cm and a
+// winding of 7 cm, on which the wire fits, and a key that closes the screen.
+std::string coil_that_fits();
+// The whole road up to the table's row: typical_entries(), coil_that_fits()
+// and Enter on the output item the menu then offers.
+std::string typical_road();
 
 // Key codes as the program reads them.
 inline const std::string up("\0H", 2);
