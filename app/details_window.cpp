@@ -110,7 +110,7 @@ void draw_coil()
     value(second_column, 18, calc.turns, 2);
     label(11, 19, "              точно"_cp);
     const design::ExactTurns exact = design::exact_turns(calc.inductance, calc_coil_sizes());
-    if (exact.status == design::ExactCoilStatus::designed) {
+    if (exact.designed()) {
         value(second_column, 19, exact.turns, 2);
     } else {
         // A coil of no winding length is no current sheet.
