@@ -11,6 +11,25 @@ namespace pitank::design {
 
 namespace {
 
+// The capacitor from the anode to earth that the valve's own capacitance
+// stands across: the first part, when it is one.
+const Part* anode_capacitor(const Parts& parts)
+{
+    if (parts.empty()) return nullptr;
+    const Part& first = parts.front();
+    const bool to_earth = first.placement == Placement::shunt;
+    return to_earth && first.element == Element::capacitor ? &first : nullptr;
+}
+
+// The tank coil: the first inductor in the line.
+const Part* tank_coil(const Parts& parts)
+{
+    const auto coil = std::ranges::find_if(parts, [](const Part& p) {
+        return p.placement == Placement::series && p.element == Element::inductor;
+    });
+    return coil != parts.end() ? &*coil : nullptr;
+}
+
 const NetworkType& chosen_type(const Methods& m)
 {
     return m.network_type ? *m.network_type : network_types().front();
@@ -108,23 +127,6 @@ Design design_run(const Entries& entries, const Methods& methods,
 bool network_stands(const Design& d)
 {
     return passed(d.network.refusal) && d.refusal.reason != Reason::tube_c_too_large;
-}
-
-const Part* anode_capacitor(const Parts& parts)
-{
-    if (parts.empty()) return nullptr;
-    const Part& first = parts.front();
-    const bool shunt_capacitor =
-        first.placement == Placement::shunt && first.element == Element::capacitor;
-    return shunt_capacitor ? &first : nullptr;
-}
-
-const Part* tank_coil(const Parts& parts)
-{
-    const auto coil = std::ranges::find_if(parts, [](const Part& p) {
-        return p.placement == Placement::series && p.element == Element::inductor;
-    });
-    return coil != parts.end() ? &*coil : nullptr;
 }
 
 }  // namespace pitank::design

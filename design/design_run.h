@@ -38,9 +38,10 @@ struct Design {
 // they are given, in this order: the match (the entries, K and R_a); the
 // network of the methods' type; the supplied power, refused as too large
 // only when a coil is asked, since the network does not need it; the
-// valve's capacitance against the anode's capacitor; the ratings and the
-// attenuation of the 2nd and 3rd harmonic; the classic coil of the first
-// inductor in the line, and the exact turns beside it. The first refusal
+// valve's capacitance against the capacitor from the anode to earth, when
+// the first part is one; the ratings and the attenuation of the 2nd and
+// 3rd harmonic; the classic coil of the tank coil, the first inductor in
+// the line, and the exact turns beside it. The first refusal
 // stops the run; an exact coil that fails is a refusal only when it is the
 // method.
 Design design_run(const Entries& entries, const Methods& methods = {},
@@ -49,12 +50,5 @@ Design design_run(const Entries& entries, const Methods& methods = {},
 // The network's parts are the design's: designed, and not refused for the
 // valve's capacitance.
 bool network_stands(const Design& design);
-
-// The capacitor from the anode to earth that the valve's own capacitance
-// stands across: the first part, when it is one; none for another network.
-const Part* anode_capacitor(const Parts& parts);
-
-// The tank coil: the first inductor in the line, none in a network without.
-const Part* tank_coil(const Parts& parts);
 
 }  // namespace pitank::design
