@@ -17,14 +17,14 @@
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
 #include "hosts/common/version.h"
+#include "platform/exit_status.h"
 #include "platform/standard_streams.h"
 
 namespace pitank::calculator {
 namespace {
 
-constexpr int status_ok = 0;
-constexpr int status_refused = 1;
-constexpr int status_usage = 2;
+// A refused design, an unreadable table or a lost output fails the run.
+constexpr int status_refused = status_failed;
 
 void print(std::string_view text)
 {
@@ -70,9 +70,7 @@ int design_all(const Request& r)
                                       frequencies[i], *r.load_resistance};
         DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, i));
         if (d.status == Status::ok) {
-            const design::Coil coil = d.coil ? d.coil->coil : design::Coil{};
-            rows.push_back(design::table_row(d.entries, d.network.network,
-                                             sizes.value_or(design::CoilSizes{}), coil));
+            rows.push_back(table_row(d));
         } else {
             refused = true;
         }
