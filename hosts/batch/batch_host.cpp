@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "hosts/common/messages.h"
+#include "messages/messages.h"
 #include "platform/program_stop.h"
 #include "text/cp866.h"
 

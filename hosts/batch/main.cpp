@@ -4,7 +4,7 @@
 #include "app/run.h"
 #include "hosts/batch/batch_host.h"
 #include "hosts/common/command_line.h"
-#include "hosts/common/messages.h"
+#include "messages/messages.h"
 #include "platform/printer/system_printer.h"
 #include "platform/standard_streams.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "calc/calc_texts.h"
 #include "design/coil.h"
 #include "design/exact_coil.h"
-#include "hosts/calc/calc_texts.h"
 
 namespace pitank::calculator {
 

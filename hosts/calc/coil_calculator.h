@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_design.h"
+#include "calc/calc_request.h"
+#include "calc/listing.h"
 #include "design/coil.h"
-#include "hosts/calc/calc_design.h"
-#include "hosts/calc/calc_request.h"
-#include "hosts/calc/listing.h"
 
 namespace pitank::calculator {
 

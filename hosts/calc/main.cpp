@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/bands.h"
+#include "calc/calc_design.h"
+#include "calc/calc_options.h"
+#include "calc/calc_texts.h"
+#include "calc/design_fields.h"
+#include "calc/output_formats.h"
 #include "design/table_text.h"
-#include "hosts/calc/bands.h"
-#include "hosts/calc/calc_design.h"
-#include "hosts/calc/calc_options.h"
-#include "hosts/calc/calc_texts.h"
 #include "hosts/calc/coil_calculator.h"
-#include "hosts/calc/design_fields.h"
-#include "hosts/calc/output_formats.h"
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
 #include "hosts/common/version.h"
@@ -57,26 +57,17 @@ int list_table(const Request& r)
 // once the listing has gone out whole; the run's own output check.
 int design_all(const Request& r)
 {
-    std::vector<double> frequencies = r.frequencies;
-    if (r.bands) frequencies.assign(band_frequencies.begin(), band_frequencies.end());
-    std::optional<design::CoilSizes> sizes;
-    if (r.former_diameter) sizes = design::CoilSizes{*r.former_diameter, *r.winding_length};
-
-    std::vector<DesignResult> designs;
+    const std::vector<DesignResult> designs = request_designs(r);
     std::vector<design::TableRow> rows;
     bool refused = false;
-    for (std::size_t i = 0; i < frequencies.size(); ++i) {
-        const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q,
-                                      frequencies[i], *r.load_resistance};
-        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, i));
+    for (const DesignResult& d : designs) {
         if (d.status == Status::ok) {
             rows.push_back(table_row(d));
         } else {
             refused = true;
         }
-        designs.push_back(std::move(d));
     }
-    print(format_listing(design_listing(designs, sizes.has_value()), r.format));
+    print(format_listing(design_listing(designs, r.former_diameter.has_value()), r.format));
     std::cout.flush();
     const bool appending = r.append_file && !rows.empty();
     if (!std::cout) {

@@ -1,6 +1,6 @@
 #include "hosts/calc/table_append.h"
 
-#include "hosts/calc/calc_texts.h"
+#include "calc/calc_texts.h"
 #include "table/table_append.h"
 
 namespace pitank::calculator {

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc/calc_texts.h"
+#include "calc/listing.h"
+#include "calc/output_formats.h"
 #include "design/table_reading.h"
-#include "hosts/calc/calc_texts.h"
-#include "hosts/calc/listing.h"
-#include "hosts/calc/output_formats.h"
 #include "hosts/calc/table_lines.h"
 #include "platform/regular_file.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "hosts/calc/calc_request.h"
+#include "calc/calc_request.h"
 
 namespace pitank::calculator {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "hosts/common/messages.h"
 #include "hosts/common/version.h"
+#include "messages/messages.h"
 
 namespace pitank {
 

@@ -6,10 +6,10 @@
 
 #include "app/run.h"
 #include "hosts/common/command_line.h"
-#include "hosts/common/messages.h"
 #include "hosts/console/console_host.h"
 #include "hosts/console/console_session.h"
 #include "hosts/console/stop_request.h"
+#include "messages/messages.h"
 #include "platform/exit_status.h"
 #include "platform/printer/system_printer.h"
 #include "platform/program_stop.h"

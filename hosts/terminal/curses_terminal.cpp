@@ -16,11 +16,11 @@
 #include <string>
 #include <utility>
 
-#include "hosts/common/messages.h"
 #include "hosts/terminal/cell_colours.h"
 #include "hosts/terminal/escape_sequence.h"
 #include "hosts/terminal/stderr_hold.h"
 #include "hosts/terminal/terminal_guard.h"
+#include "messages/messages.h"
 #include "platform/signal_action.h"
 #include "text/cp866.h"
 

@@ -10,9 +10,9 @@
 
 #include "app/run.h"
 #include "hosts/common/command_line.h"
-#include "hosts/common/messages.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminal_locale.h"
+#include "messages/messages.h"
 #include "platform/exit_status.h"
 #include "platform/printer/system_printer.h"
 #include "platform/program_stop.h"

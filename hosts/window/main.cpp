@@ -8,8 +8,8 @@
 
 #include "app/run.h"
 #include "hosts/common/command_line.h"
-#include "hosts/common/messages.h"
 #include "hosts/window/window_host.h"
+#include "messages/messages.h"
 #include "platform/exit_status.h"
 #include "platform/printer/system_printer.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/common/messages.h"
+#include "messages/messages.h"
 #include "platform/render/png_file.h"
 #include "platform/render/screen_renderer.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/calc/calc_request.h"
+#include "calc/calc_request.h"
 
 namespace pitank::calculator {
 

@@ -1,11 +1,13 @@
-#include "hosts/calc/calc_design.h"
+#include "calc/calc_design.h"
 
 #include <string>
 
+#include "calc/bands.h"
+#include "calc/calc_options.h"
+#include "calc/calc_texts.h"
+#include "calc/output_formats.h"
+#include "calc/refusal_limits.h"
 #include "design/pi_network.h"
-#include "hosts/calc/calc_texts.h"
-#include "hosts/calc/output_formats.h"
-#include "hosts/calc/refusal_limits.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {
@@ -128,6 +130,21 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
     r.status = status_of(r.design.refusal);
     if (r.status != Status::ok) r.message = refusal_message(r.design, typed);
     return r;
+}
+
+std::vector<DesignResult> request_designs(const Request& r)
+{
+    std::vector<double> frequencies = r.frequencies;
+    if (r.bands) frequencies.assign(band_frequencies.begin(), band_frequencies.end());
+    std::optional<design::CoilSizes> sizes;
+    if (r.former_diameter) sizes = design::CoilSizes{*r.former_diameter, *r.winding_length};
+    std::vector<DesignResult> designs;
+    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+        const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q,
+                                      frequencies[i], *r.load_resistance};
+        designs.push_back(design_for(entries, sizes, r.methods, typed_entries(r, i)));
+    }
+    return designs;
 }
 
 design::TableRow table_row(const DesignResult& d)

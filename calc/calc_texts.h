@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "hosts/common/messages.h"
+#include "messages/messages.h"
 
 namespace pitank::calculator::texts {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/calc/calc_request.h"
-#include "hosts/calc/listing.h"
+#include "calc/calc_request.h"
+#include "calc/listing.h"
 
 namespace pitank::calculator {
 

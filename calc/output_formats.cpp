@@ -1,10 +1,10 @@
-#include "hosts/calc/output_formats.h"
+#include "calc/output_formats.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <utility>
 
-#include "hosts/calc/calc_texts.h"
+#include "calc/calc_texts.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {

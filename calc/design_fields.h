@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "hosts/calc/calc_design.h"
-#include "hosts/calc/listing.h"
+#include "calc/calc_design.h"
+#include "calc/listing.h"
 
 namespace pitank::calculator {
 

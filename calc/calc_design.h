@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calc/calc_request.h"
 #include "design/design_run.h"
 #include "design/refusal.h"
 #include "design/table_text.h"
-#include "hosts/calc/calc_request.h"
 
 namespace pitank::calculator {
 
@@ -29,6 +30,10 @@ struct DesignResult {
 DesignResult design_for(const design::Entries& entries,
                         const std::optional<design::CoilSizes>& sizes,
                         const design::Methods& methods = {}, const TypedEntries& typed = {});
+
+// The designs the request asks for: one for each of its frequencies, or for
+// each band's with --bands, on the coil's sizes when they are given.
+std::vector<DesignResult> request_designs(const Request& request);
 
 // The table row of a design that was made: its entries, C1, L and C2, and
 // the coil when one was asked.

@@ -1,11 +1,11 @@
-#include "hosts/calc/calc_options.h"
+#include "calc/calc_options.h"
 
 #include <array>
 #include <utility>
 #include <vector>
 
-#include "hosts/calc/calc_texts.h"
-#include "hosts/calc/engineering_options.h"
+#include "calc/calc_texts.h"
+#include "calc/engineering_options.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {

@@ -1,9 +1,9 @@
-#include "hosts/common/messages.h"
-
 #include <libintl.h>
 
 #include <clocale>
 #include <cstdlib>
+
+#include "messages/messages.h"
 
 namespace pitank {
 

@@ -1,6 +1,6 @@
 // The hosts' messages where GNU gettext is not at hand (the Windows build:
 // Debian has no libintl for mingw-w64): every message as it is written.
-#include "hosts/common/messages.h"
+#include "messages/messages.h"
 
 namespace pitank {
 

@@ -1,4 +1,4 @@
-#include "hosts/calc/refusal_limits.h"
+#include "calc/refusal_limits.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "hosts/calc/calc_texts.h"
+#include "calc/calc_texts.h"
 
 #include <array>
 #include <charconv>

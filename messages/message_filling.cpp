@@ -1,6 +1,6 @@
 // Filling a message's format with its values: the same with or without
 // translations.
-#include "hosts/common/messages.h"
+#include "messages/messages.h"
 
 namespace pitank {
 

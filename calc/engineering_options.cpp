@@ -1,9 +1,9 @@
-#include "hosts/calc/engineering_options.h"
+#include "calc/engineering_options.h"
 
 #include <array>
 #include <utility>
 
-#include "hosts/calc/calc_texts.h"
+#include "calc/calc_texts.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {

@@ -1,10 +1,10 @@
-#include "hosts/calc/design_fields.h"
+#include "calc/design_fields.h"
 
 #include <array>
 #include <cmath>
 
+#include "calc/calc_texts.h"
 #include "design/pi_network.h"
-#include "hosts/calc/calc_texts.h"
 
 namespace pitank::calculator {
 
