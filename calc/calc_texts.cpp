@@ -1,7 +1,6 @@
 #include "calc/calc_texts.h"
 
-#include <array>
-#include <charconv>
+#include "text/numbers.h"
 
 namespace pitank::calculator::texts {
 
@@ -9,10 +8,7 @@ namespace {
 // A number in a message: four significant digits are enough to act on.
 std::string short_number(double x)
 {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                      std::chars_format::general, 4);
-    return std::string(buffer.data(), result.ptr);
+    return general_real(x, 4);
 }
 
 std::string quoted(std::string_view s)

@@ -1,8 +1,8 @@
 #include "calc/refusal_limits.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "design/coil.h"
@@ -12,6 +12,22 @@ namespace pitank::calculator {
 
 namespace {
 
+// A double's bits and back: std::bit_cast, which the web build's library
+// lacks.
+std::uint64_t bits_of(double x)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+double double_of(std::uint64_t bits)
+{
+    double x = 0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
 // The taken value nearest the refused one, for a test that refuses on one
 // side of a boundary and takes on the other: the doubles between the two
 // are halved in the order of their bits, which for positive doubles and +0
@@ -19,13 +35,13 @@ namespace {
 template <typename Takes>
 double nearest_taken(double refused, double taken, const Takes& takes)
 {
-    auto r = std::bit_cast<std::uint64_t>(refused);
-    auto t = std::bit_cast<std::uint64_t>(taken);
+    auto r = bits_of(refused);
+    auto t = bits_of(taken);
     while ((r > t ? r - t : t - r) > 1) {
         const std::uint64_t middle = r > t ? t + (r - t) / 2 : r + (t - r) / 2;
-        (takes(std::bit_cast<double>(middle)) ? t : r) = middle;
+        (takes(double_of(middle)) ? t : r) = middle;
     }
-    return std::bit_cast<double>(t);
+    return double_of(t);
 }
 
 // The least loaded Q the test takes above the entries' refused one,

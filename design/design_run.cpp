@@ -24,7 +24,8 @@ const Part* anode_capacitor(const Parts& parts)
 // The tank coil: the first inductor in the line.
 const Part* tank_coil(const Parts& parts)
 {
-    const auto coil = std::ranges::find_if(parts, [](const Part& p) {
+    // std::find_if, not std::ranges::find_if: the web build's library has no ranges yet.
+    const auto coil = std::find_if(parts.begin(), parts.end(), [](const Part& p) {
         return p.placement == Placement::series && p.element == Element::inductor;
     });
     return coil != parts.end() ? &*coil : nullptr;

@@ -26,6 +26,11 @@ std::string fixed_text(double x, int decimals);
 // with ties to even: printf's "%.*e".
 std::string scientific_text(double x, int decimals);
 
+// x to `digits` significant digits, in fixed point or with an exponent as
+// scientific_text writes it (for an exponent below -4 or of `digits` or
+// more), without trailing zeros: printf's "%.*g".
+std::string general_text(double x, int digits);
+
 // The shortest text that reads back to x, the digits nearest to x among the
 // shortest, in fixed point (all the digits of an integer) or with an
 // exponent as in scientific_text, whichever is shorter, fixed point on a

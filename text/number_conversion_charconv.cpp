@@ -68,6 +68,11 @@ std::string scientific_text(double x, int decimals)
     return formatted(x, std::chars_format::scientific, decimals);
 }
 
+std::string general_text(double x, int digits)
+{
+    return formatted(x, std::chars_format::general, digits);
+}
+
 std::string shortest_text(double x)
 {
     std::vector<char> buffer(room_for(0));

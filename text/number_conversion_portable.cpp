@@ -132,6 +132,11 @@ std::string scientific_text(double x, int decimals)
     return printed("%.*e", decimals, x);
 }
 
+std::string general_text(double x, int digits)
+{
+    return printed("%.*g", digits, x);
+}
+
 std::string shortest_text(double x)
 {
     const std::string sign = std::signbit(x) ? "-" : "";

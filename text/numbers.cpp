@@ -176,6 +176,11 @@ std::string format_real(double x, int w, int d)
     return text;
 }
 
+std::string general_real(double x, int digits)
+{
+    return conversion::general_text(x, digits);
+}
+
 std::string shortest_real(double x)
 {
     return conversion::shortest_text(x);

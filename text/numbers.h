@@ -19,6 +19,10 @@ std::optional<double> parse_real(std::string_view text);
 // on the left with blanks to w characters and never cut.
 std::string format_real(double x, int w, int d);
 
+// x to the significant digits (1 or more), in fixed point or with an
+// exponent ("6.403", "1.235e+05", "1e-05") as printf's %g writes it.
+std::string general_real(double x, int digits);
+
 // The shortest text that reads back to x (the nearest to x of the shortest),
 // in fixed point or with an exponent ("1e-05", "1.5e+300") as std::to_chars
 // writes it without a format: the full precision of csv and json.

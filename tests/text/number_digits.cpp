@@ -43,6 +43,7 @@ void write_double(double x)
     std::string line = bits(x) + " " + pitank::shortest_real(x);
     if (std::isfinite(x)) {
         for (int d : {0, 2, 6, 17}) line += " " + pitank::format_real(x, 0, d);
+        for (int digits : {1, 4, 17}) line += " " + pitank::general_real(x, digits);
         line += " " + pitank::limit_text(x, Rounding::up) + " " +
                 pitank::limit_text(x, Rounding::down) + " " +
                 pitank::limit_text(x, Rounding::up, std::nextafter(x, -INFINITY));

@@ -1,6 +1,7 @@
 // The number texts: the number syntax read to the nearest double, format_real
-// and round half to even, the shortest text of full precision and the limits
-// a message quotes. The same tests run against each conversion the build has.
+// and round half to even, significant digits as %g, the shortest text of
+// full precision and the limits a message quotes. The same tests run against each conversion the
+// build has.
 #include "text/numbers.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,27 @@ TEST(ShortestReal, ReadsBackToTheSameDouble)
         EXPECT_EQ(*back, x) << text;
         EXPECT_EQ(std::signbit(*back), std::signbit(x)) << text;
     }
+}
+
+struct GeneralCase {
+    double x;
+    int digits;
+    const char* text;
+};
+
+TEST(GeneralReal, SignificantDigitsAsPercentG)
+{
+    const GeneralCase cases[] = {
+        {6.4031, 4, "6.403"},    {123456.7, 4, "1.235e+05"},
+        {0.0001, 4, "0.0001"},   {1.234e-5, 4, "1.234e-05"},
+        {2000, 4, "2000"},       {1e300, 4, "1e+300"},
+        {-0.5, 4, "-0.5"},       {0, 4, "0"},
+        {12345, 4, "1.234e+04"}, {9999.5, 4, "1e+04"},
+        {99995, 4, "1e+05"},     {0.1, 17, "0.10000000000000001"},
+        {2.5, 1, "2"},
+    };
+    for (const GeneralCase& c : cases)
+        EXPECT_EQ(general_real(c.x, c.digits), c.text) << c.x << " " << c.digits;
 }
 
 struct FormatCase {
