@@ -147,6 +147,33 @@ std::vector<DesignResult> request_designs(const Request& r)
     return designs;
 }
 
+std::string_view refused_option(const DesignResult& d)
+{
+    const Refusal& r = d.design.refusal;
+    if (r.reason == Reason::ratio_too_large) return "q";
+    if (r.reason == Reason::tube_c_too_large) return "tube-c";
+    switch (r.quantity) {
+        case Quantity::anode_voltage:
+            return "voltage";
+        case Quantity::anode_current:
+            return "current";
+        case Quantity::loaded_q:
+            return "q";
+        case Quantity::frequency:
+            return "frequency";
+        case Quantity::load_resistance:
+            return "load";
+        case Quantity::factor_k:
+            return "factor";
+        case Quantity::tube_c:
+            return "tube-c";
+        case Quantity::winding_length:
+            return "length";
+        default:
+            return coil_quantity(r.quantity) ? "diameter" : "";
+    }
+}
+
 design::TableRow table_row(const DesignResult& d)
 {
     const design::Design& design = d.design;

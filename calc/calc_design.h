@@ -35,6 +35,11 @@ DesignResult design_for(const design::Entries& entries,
 // each band's with --bands, on the coil's sizes when they are given.
 std::vector<DesignResult> request_designs(const Request& request);
 
+// The long name of the option whose value the design's refusal is about
+// (the loaded Q for a ratio no Q matches, the diameter for the coil's
+// sizes); empty when there is none, for a network result out of range.
+std::string_view refused_option(const DesignResult& design);
+
 // The table row of a design that was made: its entries, C1, L and C2, and
 // the coil when one was asked.
 design::TableRow table_row(const DesignResult& design);

@@ -187,13 +187,21 @@ Named find_option(std::string_view arg)
 }
 
 // What a request lacks or holds too much of; empty when it can run.
-std::string check(const Request& r)
+// A usage error and the long name of the option it is about (empty when
+// it is about none).
+struct Problem {
+    std::string text;
+    std::string_view option;
+};
+
+Problem check(const Request& r)
 {
     if (r.help || r.version) return {};
     const bool any_entry = r.anode_voltage || r.anode_current || r.loaded_q || r.load_resistance ||
                            !r.frequencies.empty() || r.bands || r.former_diameter ||
                            r.winding_length;
-    if (r.table_file) return any_entry || r.append_file ? std::string(texts::table_alone) : "";
+    if (r.table_file)
+        return {any_entry || r.append_file ? std::string(texts::table_alone) : "", {}};
     const std::pair<bool, std::string_view> required[] = {
         {r.anode_voltage.has_value(), "voltage"},
         {r.anode_current.has_value(), "current"},
@@ -201,11 +209,11 @@ std::string check(const Request& r)
         {r.load_resistance.has_value(), "load"},
     };
     for (const auto& [given, long_name] : required)
-        if (!given) return texts::missing_entry(label_of(long_name));
-    if (r.bands && !r.frequencies.empty()) return std::string(texts::frequency_or_bands);
-    if (!r.bands && r.frequencies.empty()) return std::string(texts::no_frequency);
+        if (!given) return {texts::missing_entry(label_of(long_name)), long_name};
+    if (r.bands && !r.frequencies.empty()) return {std::string(texts::frequency_or_bands), "bands"};
+    if (!r.bands && r.frequencies.empty()) return {std::string(texts::no_frequency), "frequency"};
     if (r.former_diameter.has_value() != r.winding_length.has_value())
-        return std::string(texts::both_sizes);
+        return {std::string(texts::both_sizes), r.former_diameter ? "length" : "diameter"};
     return {};
 }
 
@@ -244,6 +252,7 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
             return out;
         }
         const Option& option = *named.option;
+        out.option = option.long_name;
         const auto index = static_cast<std::size_t>(&option - options.data());
         if (seen[index]) {
             out.error = texts::given_twice(label(option));
@@ -269,8 +278,17 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
             return out;
         }
     }
+    out.option = {};
     out.error = settle_methods(out.request);
-    if (out.error.empty() && !out.request.inductance) out.error = check(out.request);
+    if (!out.error.empty()) {
+        if (out.request.factor_k && out.request.class_factor) out.option = "class";
+        return out;
+    }
+    if (!out.request.inductance) {
+        Problem problem = check(out.request);
+        out.error = std::move(problem.text);
+        out.option = problem.option;
+    }
     return out;
 }
 

@@ -33,7 +33,8 @@ std::string options_help();
 // name) make.
 struct Parsed {
     Request request;
-    std::string error;  // empty when the arguments are usable
+    std::string error;        // empty when the arguments are usable
+    std::string_view option;  // the long name of the option the error is about, if one
 };
 Parsed parse_arguments(std::span<const std::string_view> arguments);
 

@@ -18,14 +18,6 @@ std::size_t width(std::string_view s)
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::string text_value(const Value& v)
-{
-    if (const auto* x = std::get_if<double>(&v)) return table_precision(*x);
-    if (const auto* b = std::get_if<bool>(&v)) return translated(*b ? texts::yes : texts::no);
-    if (const auto* s = std::get_if<std::string>(&v)) return *s;
-    return {};
-}
-
 std::string padded_left(const std::string& s, std::size_t w)
 {
     const std::size_t n = width(s);
@@ -41,7 +33,7 @@ std::string heading_line(const std::vector<Column>& columns, const ListingRow& f
         if (columns[c].place == TextPlace::heading &&
             !std::holds_alternative<std::monostate>(first.values[c])) {
             if (!heading.empty()) heading += "  ";
-            heading += translated(columns[c].head) + " " + text_value(first.values[c]);
+            heading += translated(columns[c].head) + " " + shown_value(first.values[c]);
         }
     return heading.empty() ? heading : heading + "\n";
 }
@@ -55,7 +47,7 @@ std::string text_row(const ListingRow& row, const std::vector<std::size_t>& show
         const Value& v = row.values[shown[i]];
         // A refused design shows what it knew, then why it was refused.
         if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
-        line += (i ? "  " : "") + padded_left(text_value(v), widths[i]);
+        line += (i ? "  " : "") + padded_left(shown_value(v), widths[i]);
     }
     if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
     return line + "\n";
@@ -73,10 +65,8 @@ std::string csv_field(const std::string& s)
 
 std::string csv_value(const Value& v)
 {
-    if (const auto* x = std::get_if<double>(&v)) return full_precision(*x);
-    if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
     if (const auto* s = std::get_if<std::string>(&v)) return csv_field(*s);
-    return {};
+    return csv_text(v);
 }
 
 constexpr std::string_view csv_line_end = "\r\n";
@@ -147,7 +137,7 @@ ListingFormatter::ListingFormatter(std::vector<Column> columns, Format format)
 void ListingFormatter::widen(const ListingRow& row)
 {
     for (std::size_t i = 0; i < shown_.size(); ++i)
-        widths_[i] = std::max(widths_[i], width(text_value(row.values[shown_[i]])));
+        widths_[i] = std::max(widths_[i], width(shown_value(row.values[shown_[i]])));
 }
 
 std::string ListingFormatter::opening(const ListingRow* first) const
@@ -193,6 +183,22 @@ std::string format_listing(const Listing& listing, Format format)
     std::string out = formatter.opening(listing.rows.empty() ? nullptr : &listing.rows.front());
     for (const ListingRow& row : listing.rows) out += formatter.row(row);
     return out + formatter.closing();
+}
+
+std::string csv_text(const Value& v)
+{
+    if (const auto* x = std::get_if<double>(&v)) return full_precision(*x);
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    return {};
+}
+
+std::string shown_value(const Value& v)
+{
+    if (const auto* x = std::get_if<double>(&v)) return table_precision(*x);
+    if (const auto* b = std::get_if<bool>(&v)) return translated(*b ? texts::yes : texts::no);
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    return {};
 }
 
 std::string full_precision(double x)

@@ -47,6 +47,14 @@ private:
     std::size_t rows_ = 0;             // rows written
 };
 
+// A value as csv writes it before the quotes a comma or a quote would need:
+// a number at full precision, true or false, the word; empty for none.
+std::string csv_text(const Value& v);
+
+// A value as the text table shows it: a number as the table file gives it,
+// yes or no in the user's language, the word; empty for none.
+std::string shown_value(const Value& v);
+
 // A number at full precision: the shortest text that reads back to it.
 std::string full_precision(double x);
 
