@@ -45,7 +45,7 @@ for wanted in ./usr/bin/pitank ./usr/bin/pitank-window ./usr/bin/pitank-batch ./
     ./usr/share/man/man1/pitank-batch.1.gz ./usr/share/applications/pitank-window.desktop \
     ./usr/share/icons/hicolor/48x48/apps/pitank.png ./usr/share/icons/hicolor/scalable/apps/pitank.svg \
     ./usr/share/metainfo/io.github.pitank.pitank.metainfo.xml \
-    ./usr/share/locale/ru/LC_MESSAGES/pitank.mo; do
+    ./usr/share/locale/ru/LC_MESSAGES/pitank.mo ./usr/share/pitank/pitank.html; do
     dpkg-deb --contents "$deb" | awk '{print $6}' | grep -qx "$wanted" || fail "the package lacks $wanted"
 done
 
@@ -88,6 +88,8 @@ iconv -f CP866 result.tbl | tail -1
 said=$(LANGUAGE=ru LC_ALL=C.UTF-8 /usr/bin/pitank --bogus 2>&1) && fail "pitank --bogus: status 0"
 case $said in *"неизвестный аргумент"*) ;; *) fail "the installed Russian messages are not found: $said" ;; esac
 man -w pitank-batch >/dev/null || fail "man pitank-batch"
+grep -q "<meta name=\"generator\" content=\"pitank $cmake_version\">" /usr/share/pitank/pitank.html ||
+    fail "the installed design page is not this version's"
 cd /
 cleanup
 [ "$(installed)" = "$before" ] || fail "the installed packages differ from before"

@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""The design page's core (WebAssembly, under Node) against pitank-calc (this
+build's) for a seeded set of entries, valid and refused, by several methods:
+the same fields in the same order; R_a, C1, L, C2, the entries, the words
+and every refusal identical; every other figure within 1e-12 of pitank-calc's;
+every figure as the text table shows it (two decimals) identical; each
+designed row of the table file byte for byte as pitank-calc --append writes
+it.
+
+    same_designs_test.py PITANK_CALC NODE PITANK_PAGE_CORE_JS CORE_DESIGNS_JS
+"""
+import csv
+import io
+import json
+import math
+import os
+import random
+import subprocess
+import sys
+import tempfile
+
+# Plain arithmetic of the entries: the same on every platform.
+IDENTICAL = {"anode_load_ohm", "c1_pf", "l_uh", "c2_pf"}
+RELATIVE = 1e-12
+FREQUENCIES = ["1.9", "3.6", "7.1", "10.12", "14.2", "18.1", "21.2", "24.9", "28.5", "0.137"]
+
+
+def number(random_, low, high, digits=3):
+    """A decimal as a user types it."""
+    return f"{random_.uniform(low, high):.{digits}f}".rstrip("0").rstrip(".")
+
+
+def cases(seed, count):
+    """Argument lists: designs by several methods, coils, refusals of the
+    entries, of the ratio and of the valve, and texts that are no numbers."""
+    r = random.Random(seed)
+    out = []
+    for i in range(count):
+        args = [f"--voltage={number(r, 300, 5000)}", f"--current={number(r, 20, 1200)}",
+                f"--q={number(r, 1, 30, 2)}", f"--load={number(r, 30, 600)}"]
+        if r.random() < 0.1:
+            args.append("--bands")
+        else:
+            args.append("--frequency=" + ",".join(r.sample(FREQUENCIES, r.randint(1, 4))))
+        if r.random() < 0.6:
+            args += [f"--diameter={number(r, 1, 12, 2)}", f"--length={number(r, 0.5, 20, 2)}"]
+        if r.random() < 0.3:
+            args.append(f"--efficiency={number(r, 0.3, 0.95, 2)}")
+        choice = r.random()
+        if choice < 0.2:
+            args.append("--class=" + r.choice(["AB", "B", "C"]))
+        elif choice < 0.35:
+            args.append(f"--factor={number(r, 1, 3, 2)}")
+        if r.random() < 0.4:
+            args.append("--q-method=" + r.choice(["classic", "total"]))
+        if r.random() < 0.3:
+            args.append(f"--tube-c={number(r, 0, 150, 1)}")
+        if r.random() < 0.4:
+            args.append("--coil-method=" + r.choice(["classic", "exact"]))
+        fault = r.random()
+        if fault < 0.08:  # an entry that is not above zero
+            k = r.randrange(4)
+            args[k] = args[k].split("=")[0] + "=" + r.choice(["0", "-1", "-2.5e3", "1e-400"])
+        elif fault < 0.12:  # a text that is no number
+            k = r.randrange(4)
+            args[k] = args[k].split("=")[0] + "=" + r.choice(["2,5", "1.", "x", "1e", "--"])
+        elif fault < 0.15:  # sizes no coil can have
+            args += ["--diameter=0", "--length=1e-300"] if "--diameter" not in " ".join(args) else []
+        out.append(args)
+    return out
+
+
+def calc(exe, args, table=None):
+    more = ["--format", "csv"] + (["--append", table] if table else [])
+    p = subprocess.run([exe, *args, *more], capture_output=True, timeout=30)
+    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
+
+
+def shown(value):
+    """A csv value as the text table shows it: two decimals, the zero mark."""
+    try:
+        x = float(value)
+    except ValueError:
+        return value
+    return "──" if x == 0 else f"{x:.2f}"
+
+
+def compare(args, status, out, err, answer, rows, problems):
+    label = " ".join(args)
+    if answer["refusal"] is not None:
+        if status != 2 or answer["refusal"]["message"] not in err:
+            problems.append(f"{label}: the page refused with {answer['refusal']}, "
+                            f"pitank-calc said ({status}) {err!r}")
+        return 0
+    table = list(csv.reader(io.StringIO(out, newline="")))
+    names = [c["name"] for c in answer["columns"]]
+    if not table or table[0] != names:
+        problems.append(f"{label}: the fields differ: {table[:1]} against {names}")
+        return 0
+    if len(table) - 1 != len(answer["designs"]):
+        problems.append(f"{label}: {len(table) - 1} designs against {len(answer['designs'])}")
+        return 0
+    compared = 0
+    for native, design in zip(table[1:], answer["designs"]):
+        for name, want, got in zip(names, native, design["values"]):
+            compared += 1
+            if got["text"] != shown(want) and name not in ("wire_fits", "message"):
+                problems.append(f"{label}: {name} shows {got['text']!r}, not {shown(want)!r}")
+            if got["csv"] == want:
+                continue
+            try:
+                a, b = float(want), float(got["csv"])
+            except ValueError:
+                problems.append(f"{label}: {name} is {got['csv']!r}, not {want!r}")
+                continue
+            if name in IDENTICAL or not math.isclose(a, b, rel_tol=RELATIVE, abs_tol=0):
+                problems.append(f"{label}: {name} is {got['csv']}, pitank-calc's {want}")
+        if design["row"]:
+            rows.append((label, design["row"]))
+    return compared
+
+
+def main():
+    calc_exe, node, core, runner = sys.argv[1:5]
+    all_cases = cases(20261225, 400)
+    answers = subprocess.run([node, runner, core], input="\n".join(" ".join(a) for a in all_cases),
+                             capture_output=True, text=True, timeout=600, check=True).stdout
+    answers = [json.loads(line) for line in answers.splitlines()]
+    assert len(answers) == len(all_cases), (len(answers), len(all_cases))
+    problems, rows, compared, refused = [], [], 0, 0
+    with tempfile.TemporaryDirectory(prefix="pitank-web-") as folder:
+        table = os.path.join(folder, "result.tbl")
+        for args, answer in zip(all_cases, answers):
+            status, out, err = calc(calc_exe, args, table)
+            refused += status != 0
+            compared += compare(args, status, out, err, answer, rows, problems)
+        written = []
+        if os.path.exists(table):
+            with open(table, "rb") as f:
+                written = f.read().split(b"\r\n")[6:-1]  # after the header, before the end
+    if len(written) != len(rows):
+        problems.append(f"pitank-calc appended {len(written)} rows, the page made {len(rows)}")
+    for (label, row), line in zip(rows, written):
+        if row.encode("cp866") != line:
+            problems.append(f"{label}: the row is\n  {row}\nnot\n  {line.decode('cp866')}")
+    for p in problems[:20]:
+        print("FAIL:", p, file=sys.stderr)
+    if problems or refused == 0 or not rows:
+        print(f"{len(problems)} differences; {refused} refused runs, {len(rows)} rows",
+              file=sys.stderr)
+        return 1
+    print(f"ok: {len(all_cases)} runs ({refused} refused), {compared} figures, {len(rows)} rows")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
