@@ -27,6 +27,7 @@
       yes: 'yes',
       no: 'no',
       default: '(default)',
+      csv: 'Download as csv',
     },
     ru: {
       subtitle: 'Выходной П-контур и катушка лампового передатчика',
@@ -47,6 +48,7 @@
       yes: 'да',
       no: 'нет',
       default: '(по умолчанию)',
+      csv: 'Скачать как csv',
     },
   };
 
@@ -187,6 +189,7 @@
     $('methods-legend').textContent = w.methods;
     $('calculate').textContent = w.calculate;
     $('status-label').textContent = w.status;
+    $('download-csv').textContent = w.csv;
     for (const entry of ENTRIES) {
       $('entry-' + entry.name + '-label').textContent = entry[language];
       const select = $('entry-' + entry.name);
@@ -324,6 +327,8 @@
     clearRefusals();
     const figures = $('figures');
     figures.replaceChildren();
+    $('downloads').hidden = !answer.csv;
+    $('download-csv').href = 'data:text/csv;charset=utf-8,' + encodeURIComponent(answer.csv || '');
     if (answer.refusal) {
       showStatus('usage', answer.refusal.message);
       showRefusal(answer.refusal.option, answer.refusal.message);
@@ -339,7 +344,12 @@
       showRefusal(refused.option, message ? message.value : '');
     }
     figures.append(...figureTables(fields));
-    if (answer.designs.length > 1) figures.append(bandTable(answer));
+    if (answer.designs.length > 1) {
+      const scroller = document.createElement('div');
+      scroller.className = 'scroller';
+      scroller.append(bandTable(answer));
+      figures.append(scroller);
+    }
   }
 
   function calculate() {

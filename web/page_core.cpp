@@ -89,7 +89,9 @@ std::string designs_json(const calculator::Request& request)
     for (std::size_t c = 0; c < listing.columns.size(); ++c)
         out += std::string(c ? ", " : "") + "{\"name\": " + json_string(listing.columns[c].name) +
                ", \"head\": " + json_string(translated(listing.columns[c].head)) + "}";
-    out += "], \"designs\": [";
+    out +=
+        "], \"csv\": " + json_string(calculator::format_listing(listing, calculator::Format::csv)) +
+        ", \"designs\": [";
     for (std::size_t d = 0; d < designs.size(); ++d) {
         out += std::string(d ? ", " : "") +
                "{\"option\": " + json_string(calculator::refused_option(designs[d])) +
@@ -110,7 +112,8 @@ std::string designs_json(const calculator::Request& request)
 
 // The designs of pitank-calc's arguments, one a line ("--voltage=2000"), as
 // JSON: {"refusal": the usage error and the long name of its option, or
-// null; "columns": each field's csv name and head; "designs": for each, the
+// null; "columns": each field's csv name and head; "csv": the designs as
+// pitank-calc --format csv writes them; "designs": for each, the
 // option its refusal is about, its table row and each field's value as csv
 // writes it and as the text table shows it}. The text lives until the next
 // call.

@@ -1,7 +1,7 @@
 // The design page in headless chromium, opened from the disk with the
 // network off: the typical design typed into the form with the keyboard
-// alone shows pitank-calc's figures, the address carries the entries, a
-// refusal stands beside its entry, the words follow the browser's
+// alone shows pitank-calc's figures, the address carries the entries, the
+// csv to download is pitank-calc's, a refusal stands beside its entry, the words follow the browser's
 // language, and the page asks for nothing beyond itself.
 //   node page_test.js DRIVER_FOLDER PITANK_HTML CHROMIUM PITANK_CALC [SCREENSHOT.png]
 'use strict';
@@ -19,16 +19,19 @@ const TYPICAL = {voltage: '2000', current: '400', q: '12', frequency: '14.2', lo
 // Plain arithmetic of the entries: the same digits as pitank-calc's.
 const IDENTICAL = new Set(['anode_load_ohm', 'c1_pf', 'l_uh', 'c2_pf']);
 
+// What pitank-calc --format csv writes for the entries.
+function calcCsv(entries) {
+  const args = Object.entries(entries).map(([name, value]) => `--${name}=${value}`);
+  try {
+    return execFileSync(calc, [...args, '--format', 'csv'], {encoding: 'utf8'});
+  } catch (e) {
+    return e.stdout;  // a refused design is still a row
+  }
+}
+
 // pitank-calc's csv for the entries, as name and value.
 function calcFields(entries) {
-  const args = Object.entries(entries).map(([name, value]) => `--${name}=${value}`);
-  let out;
-  try {
-    out = execFileSync(calc, [...args, '--format', 'csv'], {encoding: 'utf8'});
-  } catch (e) {
-    out = e.stdout;  // a refused design is still a row
-  }
-  const [names, values] = out.trim().split('\r\n').map(parseCsvLine);
+  const [names, values] = calcCsv(entries).trim().split('\r\n').map(parseCsvLine);
   return names.map((name, i) => [name, values[i]]);
 }
 
@@ -50,17 +53,38 @@ function parseCsvLine(line) {
   return [...fields, field];
 }
 
+// The page's value of a field is pitank-calc's: the same text, or for a
+// figure beyond the plain arithmetic one within 1e-12 of it (the web
+// build's mathematical library may round the last digits otherwise).
+function expectSame(name, got, want) {
+  if (got === want) return;
+  const a = Number(want), b = Number(got);
+  assert.ok(!IDENTICAL.has(name) && want !== '' && Number.isFinite(a) &&
+            Math.abs(a - b) <= 1e-12 * Math.abs(a), `${name}: the page has ${got}, pitank-calc ${want}`);
+}
+
 // Every figure the page shows against pitank-calc's value of it.
 async function expectCalcFigures(page, entries) {
   const shown = Object.fromEntries(await page.$$eval('[data-field]', (elements) =>
     elements.map((e) => [e.dataset.field, e.dataset.value])));
   for (const [name, want] of calcFields(entries)) {
     assert.ok(name in shown, `the page shows no ${name}`);
-    const got = shown[name];
-    if (got === want) continue;
-    const a = Number(want), b = Number(got);
-    assert.ok(!IDENTICAL.has(name) && want !== '' && Number.isFinite(a) &&
-              Math.abs(a - b) <= 1e-12 * Math.abs(a), `${name}: the page has ${got}, pitank-calc ${want}`);
+    expectSame(name, shown[name], want);
+  }
+}
+
+// The csv the page offers against pitank-calc's: the same lines, the same
+// fields in each, the values as above.
+function expectCalcCsv(csv, entries) {
+  const want = calcCsv(entries).split('\r\n');
+  const got = csv.split('\r\n');
+  assert.strictEqual(got.length, want.length, 'the csv lines');
+  assert.strictEqual(got[0], want[0], 'the csv header');
+  const names = parseCsvLine(want[0]);
+  for (let line = 1; line < want.length; ++line) {
+    const a = parseCsvLine(want[line]), b = parseCsvLine(got[line]);
+    assert.strictEqual(b.length, a.length, `csv line ${line}`);
+    a.forEach((value, i) => expectSame(names[i], b[i], value));
   }
 }
 
@@ -119,6 +143,10 @@ async function main() {
       const query = await page.evaluate(() => location.search);
       assert.strictEqual(query, '?voltage=2000&current=400&q=12&frequency=14.2&load=75' +
                                 '&diameter=5&length=7');
+      const csvLink = await page.$eval('#download-csv', (e) => e.href);
+      const prefix = 'data:text/csv;charset=utf-8,';
+      assert.ok(csvLink.startsWith(prefix), csvLink);
+      expectCalcCsv(decodeURIComponent(csvLink.slice(prefix.length)), TYPICAL);
       if (screenshot) await page.screenshot({path: screenshot, fullPage: true});
       console.log(`ok: the typed design; the core was ready ${ready} ms after the start`);
     }
