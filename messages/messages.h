@@ -1,5 +1,6 @@
 // The hosts' own messages in the user's language, through GNU gettext; a
-// build without it (Windows) shows every message as it is written. The
+// build without it (Windows, the web build) shows every message as it is
+// written. The
 // program's screens are not translated: they stay as they are.
 #pragma once
 

@@ -3,6 +3,7 @@
 // run, refusal words and field table (calc/). The page's script calls
 // pitank_design; nothing here keeps anything from one call to the next but
 // the text it returns.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -65,7 +65,8 @@ def cases(seed, count):
             k = r.randrange(4)
             args[k] = args[k].split("=")[0] + "=" + r.choice(["2,5", "1.", "x", "1e", "--"])
         elif fault < 0.15:  # sizes no coil can have
-            args += ["--diameter=0", "--length=1e-300"] if "--diameter" not in " ".join(args) else []
+            args = [a for a in args if not a.startswith(("--diameter=", "--length="))]
+            args += ["--diameter=" + r.choice(["0", "-1", "1e-170"]), "--length=1e-300"]
         out.append(args)
     return out
 
