@@ -295,6 +295,55 @@
     return GROUPS.map((group) => tables[group]).filter((table) => table.rows.length > 0);
   }
 
+  // The Pi as a schematic: the anode's load on the left, C1 to earth, L in
+  // the line, C2 to earth and the load on the right, each part's value at
+  // its place as the text table shows it.
+  function schematic(fields) {
+    const text = (name) => (fields.find((f) => f.name === name) || {text: ''}).text;
+    const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    svg.setAttribute('viewBox', '0 0 420 170');
+    svg.setAttribute('class', 'schematic');
+    svg.setAttribute('role', 'img');
+    const add = (tag, attributes, content) => {
+      const element = document.createElementNS(svg.namespaceURI, tag);
+      for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+      if (content !== undefined) element.textContent = content;
+      svg.append(element);
+      return element;
+    };
+    const wire = (points) => add('polyline', {points, class: 'wire'});
+    const earth = (x, y) => {
+      wire(`${x},${y} ${x},${y + 8}`);
+      for (const [half, dy] of [[10, 8], [6, 12], [2, 16]])
+        wire(`${x - half},${y + dy} ${x + half},${y + dy}`);
+    };
+    const capacitor = (x, top, label, value) => {
+      wire(`${x},${top} ${x},${top + 30}`);
+      wire(`${x - 14},${top + 30} ${x + 14},${top + 30}`);
+      wire(`${x - 14},${top + 38} ${x + 14},${top + 38}`);
+      wire(`${x},${top + 38} ${x},${top + 70}`);
+      earth(x, top + 70);
+      add('text', {x: x + 20, y: top + 30, class: 'part'}, label);
+      add('text', {x: x + 20, y: top + 46}, value);
+    };
+    wire('20,40 400,40');
+    add('text', {x: 20, y: 26, class: 'part'}, 'R_a');
+    add('text', {x: 50, y: 26}, text('anode_load_ohm') + ' Ω');
+    capacitor(110, 40, 'C1', text('c1_pf') + ' pF');
+    // The coil: four turns in the line between the capacitors.
+    add('rect', {x: 180, y: 30, width: 80, height: 20, class: 'paper'});
+    add('path', {class: 'wire', d: 'M180,40 a10,10 0 0 1 20,0 a10,10 0 0 1 20,0 ' +
+                                   'a10,10 0 0 1 20,0 a10,10 0 0 1 20,0'});
+    add('text', {x: 180, y: 20, class: 'part'}, 'L');
+    add('text', {x: 194, y: 20}, text('l_uh') + ' µH');
+    capacitor(310, 40, 'C2', text('c2_pf') + ' pF');
+    add('text', {x: 340, y: 26, class: 'part'}, 'R_L');
+    add('text', {x: 372, y: 26}, text('load_ohm') + ' Ω');
+    svg.setAttribute('aria-label', `R_a ${text('anode_load_ohm')} Ω, C1 ${text('c1_pf')} pF, ` +
+                     `L ${text('l_uh')} µH, C2 ${text('c2_pf')} pF, R_L ${text('load_ohm')} Ω`);
+    return svg;
+  }
+
   // Several designs (a list of frequencies, the bands): one row each, the
   // cells marked with data-band-field.
   function bandTable(answer) {
@@ -343,6 +392,7 @@
       const message = fieldsOf(answer, refused).find((f) => f.name === 'message');
       showRefusal(refused.option, message ? message.value : '');
     }
+    if (value('c1_pf') !== '') figures.append(schematic(fields));
     figures.append(...figureTables(fields));
     if (answer.designs.length > 1) {
       const scroller = document.createElement('div');

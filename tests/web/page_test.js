@@ -1,7 +1,8 @@
 // The design page in headless chromium, opened from the disk with the
 // network off: the typical design typed into the form with the keyboard
 // alone shows pitank-calc's figures, the address carries the entries, the
-// csv to download is pitank-calc's, a refusal stands beside its entry, the words follow the browser's
+// csv to download is pitank-calc's, the schematic carries the parts' values,
+// the last entries are kept, a refusal stands beside its entry, the words follow the browser's
 // language, and the page asks for nothing beyond itself.
 //   node page_test.js DRIVER_FOLDER PITANK_HTML CHROMIUM PITANK_CALC [SCREENSHOT.png]
 'use strict';
@@ -143,12 +144,21 @@ async function main() {
       const query = await page.evaluate(() => location.search);
       assert.strictEqual(query, '?voltage=2000&current=400&q=12&frequency=14.2&load=75' +
                                 '&diameter=5&length=7');
+      const drawn = await page.$eval('svg.schematic', (e) => e.getAttribute('aria-label'));
+      assert.strictEqual(drawn, 'R_a 2500.00 Ω, C1 53.80 pF, L 2.67 µH, C2 273.52 pF, R_L 75.00 Ω');
       const csvLink = await page.$eval('#download-csv', (e) => e.href);
       const prefix = 'data:text/csv;charset=utf-8,';
       assert.ok(csvLink.startsWith(prefix), csvLink);
       expectCalcCsv(decodeURIComponent(csvLink.slice(prefix.length)), TYPICAL);
       if (screenshot) await page.screenshot({path: screenshot, fullPage: true});
       console.log(`ok: the typed design; the core was ready ${ready} ms after the start`);
+    }
+    // The last entries are kept: a page opened without any has them.
+    {
+      const {page} = await open('');
+      assert.strictEqual(await page.$eval('#entry-frequency', (e) => e.value), '14.2');
+      assert.strictEqual(await page.$eval('#entry-length', (e) => e.value), '7');
+      console.log('ok: the last entries kept');
     }
     // A design from its address, refused: the words beside the loaded Q.
     {
