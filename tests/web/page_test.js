@@ -1,9 +1,10 @@
 // The design page in headless chromium, opened from the disk with the
 // network off: the typical design typed into the form with the keyboard
 // alone shows pitank-calc's figures, the address carries the entries, the
-// csv to download is pitank-calc's, the schematic carries the parts' values,
-// the last entries are kept, a refusal stands beside its entry, the words follow the browser's
-// language, and the page asks for nothing beyond itself.
+// csv to download is pitank-calc's, the schematic carries the parts'
+// values, the last entries are kept, a refusal stands beside its entry,
+// the words follow the browser's language, and the page asks for nothing
+// beyond itself.
 //   node page_test.js DRIVER_FOLDER PITANK_HTML CHROMIUM PITANK_CALC [SCREENSHOT.png]
 'use strict';
 const assert = require('assert');
