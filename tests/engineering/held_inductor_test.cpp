@@ -1,0 +1,155 @@
+// The Pi matched with its coil held: every pair found presents R_a through
+// the analysis of its parts, the design's own coil gives back the design's
+// capacitors, and the largest coil that matches is where a search over C2
+// apart from the closed form stops finding a match.
+#include "design/held_inductor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string_view>
+
+#include "design/c1_floor.h"
+#include "design/ladder.h"
+#include "seeded_designs.h"
+
+namespace pitank::design {
+namespace {
+
+Parts pi_of(const CapacitorPair& pair, double inductance)
+{
+    return {shunt_capacitor(pair.c1), series_inductor(inductance), shunt_capacitor(pair.c2)};
+}
+
+double relative_deviation(double got, double want)
+{
+    return std::fabs(got - want) / std::fabs(want);
+}
+
+TEST(HeldInductor, TheDesignsOwnCoilGivesBackItsCapacitors)
+{
+    for (const auto& [e, n, choice] : seeded_designs(2000)) {
+        const HeldMatch m = match_held_coil(held_coil_of(n), e.frequency, e.load_resistance);
+        ASSERT_EQ(m.status, HeldStatus::matched) << e.loaded_q << " " << e.frequency;
+        EXPECT_LE(relative_deviation(m.pair.c1, n.c1), 1e-12) << e.loaded_q;
+        EXPECT_LE(relative_deviation(m.pair.c2, n.c2), 1e-12) << e.loaded_q;
+    }
+}
+
+TEST(HeldInductor, EveryPairFoundPresentsTheAnodeLoad)
+{
+    std::mt19937_64 bits(7031);
+    const auto uniform = [&bits](double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(bits() >> 11) * 0x1p-53;
+    };
+    int pairs_found = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const double f = uniform(1, 30), r_a = uniform(50, 20000);
+        const Complex load{uniform(5, 1000), uniform(-1000, 1000)};
+        const double l = uniform(0, 1.1) * largest_matching_inductance(f, load, r_a);
+        for (const auto& pair : held_inductor_pairs(f, load, l, r_a)) {
+            if (!pair) continue;
+            const LadderAnalysis a = analyse_ladder(pi_of(*pair, l), f, load, 1);
+            // A part's last bit moves the input by about Q times as much:
+            // beyond a Q of 1000 no double can hold R_a to 1e-12.
+            if (a.loaded_q > 1000) continue;
+            ++pairs_found;
+            const Complex z = a.input_impedance;
+            ASSERT_LE(magnitude(z - r_a), 1e-12 * r_a) << f << " " << load << " " << l;
+        }
+    }
+    EXPECT_GT(pairs_found, 15000);
+}
+
+TEST(HeldInductor, TheHigherQPairIsTakenUnlessAnotherIsNearerTheDesignsC2)
+{
+    // Just below the largest coil into 50 ohm both pairs exist.
+    const double f = 14, r_a = 2500;
+    const double l = 0.99 * largest_matching_inductance(f, 50, r_a);
+    const MatchPairs pairs = held_inductor_pairs(f, 50, l, r_a);
+    ASSERT_TRUE(pairs[0] && pairs[1]);
+    EXPECT_GT(pairs[0]->c2, pairs[1]->c2);
+    EXPECT_GT(loaded_q(pi_of(*pairs[0], l), f, 50), loaded_q(pi_of(*pairs[1], l), f, 50));
+    struct Case {
+        std::optional<double> near_c2;
+        double want_c2;
+    };
+    for (const Case c : {Case{std::nullopt, pairs[0]->c2}, Case{pairs[0]->c2 * 0.9, pairs[0]->c2},
+                         Case{pairs[1]->c2 * 1.1, pairs[1]->c2}}) {
+        const HeldMatch m = match_held_coil({l, r_a, c.near_c2}, f, 50);
+        ASSERT_EQ(m.status, HeldStatus::matched);
+        EXPECT_EQ(m.pair.c2, c.want_c2);
+    }
+}
+
+// Some C2 and C1, both positive, present r_a: found apart from the closed
+// form, by the analysis of the coil and C2 alone over a fine grid of C2,
+// whose input conductance must cross 1 / r_a where its susceptance is
+// inductive (a C1 cancels it).
+bool search_finds_a_match(double f, Complex load, double l, double r_a)
+{
+    bool was_above = false;
+    for (double c2 = 1e-4; c2 < 1e7; c2 *= 1.0005) {
+        const Complex z =
+            analyse_ladder({series_inductor(l), shunt_capacitor(c2)}, f, load, 1).input_impedance;
+        const Complex y = over(1, z);
+        const bool above = y.real() > 1 / r_a;
+        if (c2 > 1e-4 && above != was_above && y.imag() < 0) return true;
+        was_above = above;
+    }
+    return false;
+}
+
+TEST(HeldInductor, EveryCoilUpToTheLargestMatchesAndNoneAbove)
+{
+    struct Case {
+        std::string_view name;
+        double frequency, r_a;
+        Complex load;
+    };
+    const Case cases[] = {
+        {"resistive", 14, 2500, 50},
+        {"inductive", 7, 3000, {30, 40}},
+        {"slightly capacitive", 3.6, 2500, {50, -5}},
+        {"capacitive: C2 reaches zero first", 21, 2500, {50, -100}},
+        {"a load above R_a", 28, 300, 1000},
+    };
+    for (const Case& c : cases) {
+        const double largest = largest_matching_inductance(c.frequency, c.load, c.r_a);
+        ASSERT_TRUE(std::isfinite(largest) && largest > 0) << c.name;
+        const HeldMatch below = match_held_coil({largest * (1 - 1e-9), c.r_a}, c.frequency, c.load);
+        const HeldMatch above = match_held_coil({largest * (1 + 1e-9), c.r_a}, c.frequency, c.load);
+        EXPECT_EQ(below.status, HeldStatus::matched) << c.name;
+        EXPECT_EQ(above.status, HeldStatus::unmatched) << c.name;
+        EXPECT_EQ(above.largest_inductance, largest) << c.name;
+        EXPECT_TRUE(search_finds_a_match(c.frequency, c.load, largest * 0.99, c.r_a)) << c.name;
+        EXPECT_FALSE(search_finds_a_match(c.frequency, c.load, largest * 1.01, c.r_a)) << c.name;
+        // A small coil always matches.
+        EXPECT_EQ(match_held_coil({largest * 1e-3, c.r_a}, c.frequency, c.load).status,
+                  HeldStatus::matched)
+            << c.name;
+    }
+}
+
+TEST(HeldInductor, ValuesThatAreNotPositiveAreInvalid)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double frequency, inductance, r_a;
+        Complex load;
+    };
+    for (const Case c : {Case{0, 2, 2500, 50}, Case{14, -2, 2500, 50}, Case{14, 2, 0, 50},
+                         Case{14, 2, 2500, {0, 10}}, Case{14, 2, 2500, {-50, 0}},
+                         Case{nan, 2, 2500, 50}, Case{14, 2, 2500, {50, nan}}}) {
+        const HeldMatch m = match_held_coil({c.inductance, c.r_a}, c.frequency, c.load);
+        EXPECT_EQ(m.status, HeldStatus::invalid) << c.frequency << " " << c.inductance;
+        const MatchPairs pairs = held_inductor_pairs(c.frequency, c.load, c.inductance, c.r_a);
+        EXPECT_FALSE(pairs[0] || pairs[1]);
+    }
+}
+
+}  // namespace
+}  // namespace pitank::design
