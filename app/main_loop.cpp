@@ -16,30 +16,31 @@ void main_loop()
     for (;;) {
         menu_choice = main_menu(default_menu_item);
         switch (menu_choice) {
-            case 1:
+            case coil_design_item:
                 coil_design();
                 // Without a design the item that can mend it stays offered,
                 // as the refusal chose it.
-                if (design_calculated) default_menu_item = wire_too_thick ? 1 : 5;
+                if (design_calculated)
+                    default_menu_item = wire_too_thick ? coil_design_item : output_item;
                 break;
-            case 2:
+            case other_frequency_item:
                 read_frequency();
                 solve_pi_network();
                 break;
-            case 3:
+            case other_load_item:
                 read_load();
                 solve_pi_network();
                 break;
-            case 4:
+            case new_calculation_item:
                 input_form();
                 solve_pi_network();
                 break;
-            case 5:
+            case output_item:
                 output_results();
                 break;
-            default:
+            default:  // the exit item
                 restore_video_mode();
-                halt(0);
+                halt(status_ok);
         }
     }
 }

@@ -23,10 +23,7 @@ constexpr std::array<std::string_view, 6> menu_items{
     "  ВЫВОД РЕЗУЛЬТ. "_cp,  // 5 output of the result
     "    В Ы Х О Д    "_cp,  // 6 exit
 };
-constexpr std::int16_t exit_item = 6;
 constexpr std::int16_t bar_width = 17;
-// The second code of F2, which opens the details window.
-constexpr std::uint8_t f2_code = scan_code(ExtendedKey::f2);
 
 void draw_menu()
 {
@@ -65,15 +62,15 @@ std::int16_t main_menu(std::int16_t first_item)
         hide_cursor();
         std::uint8_t code = read_menu_key();
         if (code == 0) code = read_key();
-        if (code == 80) {
-            current = current >= exit_item ? 1 : current + 1;
+        if (code == scan_down) {
+            current = current >= exit_item ? coil_design_item : current + 1;
             key_click();
-        } else if (code == 72) {
-            current = current <= 1 ? exit_item : current - 1;
+        } else if (code == scan_up) {
+            current = current <= coil_design_item ? exit_item : current - 1;
             key_click();
         } else if (code == key_esc) {
             current = exit_item;
-        } else if (code == f2_code) {
+        } else if (code == scan_f2) {
             details_window();
             // The window and attribute the menu leaves to its caller.
             set_window(60, 16, 77, 21);

@@ -23,7 +23,7 @@ void main_program()
     load_font();
     printer_header_done = false;
     wire_too_thick = false;
-    default_menu_item = 1;
+    default_menu_item = coil_design_item;
     circuit_box_left = 2;
     circuit_box_top = 12;
     paint_main_screen();

@@ -44,11 +44,11 @@ void carry_out(Effect effect)
     switch (effect) {
         case Effect::table_file:
             assign(result_file, "result.tbl");
-            output_target = 0;
+            output_target = table_file_target;
             break;
         case Effect::printer:
             assign(result_file, "PRN");
-            output_target = 1;
+            output_target = printer_target;
             break;
         case Effect::colour:
             colour_scheme();
@@ -114,18 +114,18 @@ void settings_dialog()
     draw_groups();
     int current = 1;
     bool mark_request = false;
-    output_target = 0;
+    output_target = table_file_target;
     assign(result_file, "result.tbl");
     colour_scheme();
     for (;;) {
         const std::uint8_t settings_key = read_settings_key();
         switch (settings_key) {
-            case 72:
+            case scan_up:
                 current = current <= 1 ? 4 : current - 1;
                 mark_request = false;
                 tone(1000, 1);
                 break;
-            case 80:
+            case scan_down:
                 current = current >= 4 ? 1 : current + 1;
                 mark_request = false;
                 tone(1000, 1);
@@ -136,7 +136,7 @@ void settings_dialog()
                 break;
             case key_esc:
                 clear_box(1, 1, 80, 25, 0x07);
-                halt(0);
+                halt(status_ok);
             default:
                 break;
         }

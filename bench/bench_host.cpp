@@ -6,7 +6,7 @@ namespace pitank::bench {
 
 std::uint8_t BenchHost::next_key()
 {
-    if (position_ >= keys_.size()) throw ProgramStop{3, {}};
+    if (position_ >= keys_.size()) throw ProgramStop{status_input_ended, {}};
     return static_cast<std::uint8_t>(keys_[position_++]);
 }
 

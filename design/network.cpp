@@ -23,8 +23,7 @@ NetworkOutcome design_network(const Entries& e)
     NetworkOutcome out{NetworkStatus::invalid, {}};
     Network& n = out.network;
     if (!entries_valid(e)) return out;
-    if (!store_normal(n.anode_load_resistance, (e.anode_voltage * 500) / e.anode_current))
-        return out;
+    if (!store_normal(n.anode_load_resistance, anode_load(e))) return out;
     if (!store_normal(n.c1_reactance, n.anode_load_resistance / e.loaded_q) ||
         !store_normal(n.resistance_ratio, n.anode_load_resistance / e.load_resistance))
         return out;
@@ -45,6 +44,11 @@ bool entries_valid(const Entries& e)
 {
     return e.anode_voltage > 0 && e.anode_current > 0 && e.loaded_q > 0 && e.frequency > 0 &&
            e.load_resistance > 0;
+}
+
+double anode_load(const Entries& e)
+{
+    return (e.anode_voltage * 500) / e.anode_current;
 }
 
 bool store_normal(double& field, double value)

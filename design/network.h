@@ -30,6 +30,11 @@ NetworkOutcome design_network(const Entries& entries);
 // Every entry is above zero: what any design of a network starts from.
 bool entries_valid(const Entries& entries);
 
+// R_a (ohm), the load the anode works into, from the anode voltage and
+// current: V / (K * I) with the classic K = 2 and I in mA, (V * 500) / I,
+// rounded as the program has always rounded it.
+double anode_load(const Entries& entries);
+
 // Stores value into field when it is a normal number and says so; a result
 // that is not finite, zero or subnormal would show as "0.0" or garbage and
 // make every later figure meaningless, so it is kept out (field unchanged).

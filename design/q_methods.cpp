@@ -20,7 +20,7 @@ bool factor_valid(double k)
 }
 
 // The entries with the anode voltage scaled so that the classic R_a,
-// (V * 500) / I, comes out as V / (K * I): the classic arithmetic stays one
+// anode_load, comes out as V / (K * I): the classic arithmetic stays one
 // code, and K = 2 leaves the voltage bit for bit as entered.
 Entries with_factor(const Entries& e, double k)
 {
@@ -49,7 +49,7 @@ NetworkOutcome design_total(const Entries& e)
     NetworkOutcome out{NetworkStatus::invalid, {}};
     Network& n = out.network;
     if (!entries_valid(e)) return out;
-    if (!store_normal(n.anode_load_resistance, (e.anode_voltage * 500) / e.anode_current) ||
+    if (!store_normal(n.anode_load_resistance, anode_load(e)) ||
         !store_normal(n.resistance_ratio, n.anode_load_resistance / e.load_resistance) ||
         !std::isfinite(e.loaded_q))
         return out;

@@ -16,7 +16,7 @@ enum class QMethod {
     total,    // Q = Q1 + Q2, the input and output sections' Q's added
 };
 
-// K of R_a = V / (K * I) that gives the classic V * 500 / I(mA).
+// K of R_a = V / (K * I) that gives the classic anode_load, (V * 500) / I(mA).
 inline constexpr double classic_factor = 2;
 
 // How the network is designed from the entries.

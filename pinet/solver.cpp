@@ -58,10 +58,10 @@ void solve_pi_network()
         show_result(61, 71, 7, "  ", calc.anode_load_resistance, "");
     switch (outcome.status) {
         case design::NetworkStatus::invalid:
-            return refuse(invalid_message, 4);
+            return refuse(invalid_message, new_calculation_item);
         case design::NetworkStatus::ratio_too_large:
             clear_box(63, 5, 71, 5, scheme.entry_attr);  // the load field waits for another
-            return refuse(ratio_message, 3);
+            return refuse(ratio_message, other_load_item);
         case design::NetworkStatus::designed:
             break;
     }
@@ -71,7 +71,7 @@ void solve_pi_network()
     calc.turns = 0;
     calc.wire_diameter = 0;
     design_calculated = true;
-    default_menu_item = 1;
+    default_menu_item = coil_design_item;
 }
 
 }  // namespace pitank

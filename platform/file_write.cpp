@@ -6,33 +6,11 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/signal_action.h"
+
 namespace pitank {
 
 namespace {
-
-// SIGXFSZ ignored for the life of the object, then as it was: a write that
-// meets the limit then fails with EFBIG instead of ending the process with
-// half a line in the file.
-class FileSizeSignalIgnored {
-public:
-    FileSizeSignalIgnored()
-    {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        ::sigemptyset(&ignore.sa_mask);
-        saved_ = ::sigaction(SIGXFSZ, &ignore, &old_) == 0;
-    }
-    ~FileSizeSignalIgnored()
-    {
-        if (saved_) ::sigaction(SIGXFSZ, &old_, nullptr);
-    }
-    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
-    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
-
-private:
-    struct sigaction old_ {};
-    bool saved_ = false;
-};
 
 // True when this thread holds SIGXFSZ back (platform/stop_hold.h). Ignoring
 // it then would throw away one that another program sent meanwhile.
@@ -82,7 +60,9 @@ int write_all(int fd, std::string_view bytes)
         if (error == EFBIG) forget_own_file_size_signal();
         return error;
     }
-    const FileSizeSignalIgnored ignored;
+    // Ignored meanwhile, a write that meets the limit fails with EFBIG
+    // instead of ending the process with half a line in the file.
+    const ScopedSignalAction ignored(SIGXFSZ, SIG_IGN);
     return write_every_byte(fd, bytes);
 }
 

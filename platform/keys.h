@@ -61,4 +61,10 @@ constexpr std::uint8_t scan_code(ExtendedKey key)
     return 0;
 }
 
+// The scan codes the screens answer: Up and Down move the dialog's and the
+// menu's bar, F2 opens the details window.
+inline constexpr std::uint8_t scan_up = scan_code(ExtendedKey::up);
+inline constexpr std::uint8_t scan_down = scan_code(ExtendedKey::down);
+inline constexpr std::uint8_t scan_f2 = scan_code(ExtendedKey::f2);
+
 }  // namespace pitank

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/exit_status.h"
+
 namespace pitank {
 
 struct ProgramStop {
@@ -15,7 +17,7 @@ struct ProgramStop {
 };
 
 // Ends the program with the given exit status.
-[[noreturn]] void halt(int status = 0);
+[[noreturn]] void halt(int status = status_ok);
 
 // Ends the program with a run-time error message and the code as exit status.
 [[noreturn]] void run_time_error(int code, std::string_view location);

@@ -38,7 +38,20 @@ struct CalcState {
 
 extern CalcState calc;
 
-extern std::uint8_t output_target;  // 0 the table file, 1 the printer
+// Where output_results sends a row.
+inline constexpr std::uint8_t table_file_target = 0;
+inline constexpr std::uint8_t printer_target = 1;
+
+// The main menu's items, as default_menu_item and menu_choice hold them:
+// the number of each is its row in the menu, from the top.
+inline constexpr std::int16_t coil_design_item = 1;
+inline constexpr std::int16_t other_frequency_item = 2;
+inline constexpr std::int16_t other_load_item = 3;
+inline constexpr std::int16_t new_calculation_item = 4;
+inline constexpr std::int16_t output_item = 5;
+inline constexpr std::int16_t exit_item = 6;
+
+extern std::uint8_t output_target;  // table_file_target or printer_target
 extern TextFile result_file;
 extern std::int16_t default_menu_item;
 extern std::int16_t menu_choice;

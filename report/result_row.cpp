@@ -18,7 +18,7 @@ void output_results()
     }
     const ResultRow row =
         design::table_row(calc_entries(), calc_network(), calc_coil_sizes(), calc_coil());
-    if (output_target == 1)
+    if (output_target == printer_target)
         output_to_printer(row);
     else
         output_to_file(row);

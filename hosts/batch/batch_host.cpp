@@ -13,8 +13,13 @@
 namespace pitank::batch {
 
 namespace {
-constexpr std::uint8_t status_input_ended = 3;
-constexpr std::uint8_t status_dump_lost = 1;
+// A tone that ended, as a line "tone HZ MS" on standard error.
+void write_tone(const std::optional<Tone>& ended)
+{
+    if (ended)
+        std::fprintf(stderr, "tone %u %llu\n", static_cast<unsigned>(ended->hz),
+                     static_cast<unsigned long long>(ended->ms));
+}
 }  // namespace
 
 bool BatchHost::fill()
@@ -34,13 +39,13 @@ bool BatchHost::fill()
 std::uint8_t BatchHost::next_key()
 {
     if (position_ >= length_ && !fill()) {
-        if (speaker_is_on_) speaker_off();
+        speaker_off();
         // A script that reads the dump must not take a lost one for a good one.
         if (const int error = write_screen_dump(shown_ != nullptr ? *shown_ : video(), stdout);
             error != 0) {
             std::fprintf(stderr, "pitank-batch: %s\n",
                          filled(tr("cannot write the screen: %s"), {std::strerror(error)}).c_str());
-            throw ProgramStop{status_dump_lost, {}};
+            throw ProgramStop{status_failed, {}};
         }
         throw ProgramStop{status_input_ended, {}};
     }
@@ -49,23 +54,12 @@ std::uint8_t BatchHost::next_key()
 
 void BatchHost::speaker_on(std::uint16_t hz)
 {
-    if (speaker_is_on_) speaker_off();
-    speaker_is_on_ = true;
-    hz_ = hz;
-    on_ms_ = 0;
+    write_tone(speaker_.on(hz));
 }
 
 void BatchHost::speaker_off()
 {
-    if (!speaker_is_on_) return;
-    speaker_is_on_ = false;
-    std::fprintf(stderr, "tone %u %llu\n", static_cast<unsigned>(hz_),
-                 static_cast<unsigned long long>(on_ms_));
-}
-
-void BatchHost::wait(std::uint32_t ms)
-{
-    if (speaker_is_on_) on_ms_ += ms;
+    write_tone(speaker_.off());
 }
 
 int write_screen_dump(const VideoState& video, std::FILE* out)
@@ -74,14 +68,15 @@ int write_screen_dump(const VideoState& video, std::FILE* out)
     dump.reserve(10000);
     for (int row = 0; row < screen_rows; ++row) {
         for (int column = 0; column < screen_columns; ++column)
-            append_utf8(dump, display_char(video.cells[row * 160 + column * 2], video.font_loaded));
+            append_utf8(dump, display_char(video.cells[cell_offset(column + 1, row + 1)],
+                                           video.font_loaded));
         dump += '\n';
     }
     dump += '\n';
     constexpr char hex[] = "0123456789ABCDEF";
     for (int row = 0; row < screen_rows; ++row) {
         for (int column = 0; column < screen_columns; ++column) {
-            const std::uint8_t attribute = video.cells[row * 160 + column * 2 + 1];
+            const std::uint8_t attribute = video.cells[cell_offset(column + 1, row + 1) + 1];
             dump += hex[attribute >> 4];
             dump += hex[attribute & 0x0F];
         }

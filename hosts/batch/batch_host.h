@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/host.h"
+#include "platform/tone_meter.h"
 
 namespace pitank::batch {
 
@@ -18,11 +19,12 @@ public:
     // the program stops with status 3, or with status 1 and one line on
     // standard error when the dump cannot be written.
     std::uint8_t next_key() override;
+    // Writes "tone HZ MS" for a tone still sounding.
     void speaker_on(std::uint16_t hz) override;
     // Writes "tone HZ MS" for the stretch the speaker was on.
     void speaker_off() override;
     // Takes no wall time: only counts the milliseconds of a sounding tone.
-    void wait(std::uint32_t ms) override;
+    void wait(std::uint32_t ms) override { speaker_.wait(ms); }
 
 private:
     bool fill();
@@ -31,9 +33,7 @@ private:
     std::array<std::uint8_t, 4096> input_{};
     std::size_t position_ = 0;
     std::size_t length_ = 0;
-    bool speaker_is_on_ = false;
-    std::uint16_t hz_ = 0;
-    std::uint64_t on_ms_ = 0;
+    ToneMeter speaker_;
 };
 
 // The screen as text: 25 rows of 80 characters, an empty line, 25 rows of

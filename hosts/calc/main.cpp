@@ -17,14 +17,14 @@
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
 #include "hosts/common/version.h"
+#include "platform/exit_status.h"
 #include "platform/standard_streams.h"
 
 namespace pitank::calculator {
 namespace {
 
-constexpr int status_ok = 0;
-constexpr int status_refused = 1;
-constexpr int status_usage = 2;
+// A refused design, an unreadable table or a lost output fails the run.
+constexpr int status_refused = status_failed;
 
 void print(std::string_view text)
 {

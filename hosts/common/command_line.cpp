@@ -50,10 +50,10 @@ CommandLine read_command_line(std::span<char* const> arguments, std::string_view
         const std::string_view argument(raw);
         if (argument == "--help") {
             std::fputs(tr(help), stdout);
-            line.end_status = 0;
+            line.end_status = status_ok;
         } else if (argument == "--version") {
             print_version(program);
-            line.end_status = 0;
+            line.end_status = status_ok;
         } else if (!take_choice(argument, options, line.choices)) {
             line.end_status = usage_error(program, argument);
         }

@@ -8,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace pitank {
+#include "platform/exit_status.h"
 
-// The status of a usage error, as for every command-line program.
-inline constexpr int status_usage = 2;
+namespace pitank {
 
 // A "--name=value" option with the values it allows; the first is the default.
 struct ChoiceOption {
@@ -29,7 +28,7 @@ struct CommandLine {
 
 // Reads the arguments after the program's name. --help writes the help text
 // (a message for tr) and --version the version lines to standard output and
-// end with 0; an unknown argument or value ends with usage_error.
+// end with status_ok; an unknown argument or value ends with usage_error.
 CommandLine read_command_line(std::span<char* const> arguments, std::string_view program,
                               const char* help, std::span<const ChoiceOption> options);
 

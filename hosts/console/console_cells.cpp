@@ -12,8 +12,9 @@ ConsoleRow console_row(const VideoState& video, int row, bool text_phase)
 {
     ConsoleRow cells;
     for (int column = 0; column < screen_columns; ++column) {
-        const std::uint8_t code = video.cells[row * 160 + column * 2];
-        const std::uint8_t attribute = video.cells[row * 160 + column * 2 + 1];
+        const int at = cell_offset(column + 1, row + 1);
+        const std::uint8_t code = video.cells[at];
+        const std::uint8_t attribute = video.cells[at + 1];
         const bool hidden = (attribute & blink_bit) != 0 && !text_phase;
         // Every character the display shows lies in Unicode's first plane.
         cells[column].character =

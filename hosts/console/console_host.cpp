@@ -81,9 +81,10 @@ void ConsoleHost::draw()
     cursor_row_ = shown_->cursor_row;
     const bool visible = cursor_visible(*shown_);
     if (visible)
-        SetConsoleCursorPosition(session_.screen(),
-                                 COORD{static_cast<SHORT>(std::min<int>(cursor_column_, 79)),
-                                       static_cast<SHORT>(cursor_row_)});
+        SetConsoleCursorPosition(
+            session_.screen(),
+            COORD{static_cast<SHORT>(std::min<int>(cursor_column_, screen_columns - 1)),
+                  static_cast<SHORT>(cursor_row_)});
     const CONSOLE_CURSOR_INFO cursor{cursor_size, visible ? TRUE : FALSE};
     SetConsoleCursorInfo(session_.screen(), &cursor);
 }
@@ -145,7 +146,7 @@ void ConsoleHost::read_events()
 void ConsoleHost::stop()
 {
     speaker_.off();
-    throw ProgramStop{stop_.status() != 0 ? stop_.status() : 1, {}};
+    throw ProgramStop{stop_.status() != 0 ? stop_.status() : status_failed, {}};
 }
 
 }  // namespace pitank::console

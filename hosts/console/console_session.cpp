@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "platform/video.h"
+
 namespace pitank::console {
 
 namespace {
-constexpr SHORT columns = 80;
-constexpr SHORT rows = 25;
+constexpr SHORT columns = screen_columns;
+constexpr SHORT rows = screen_rows;
 
 HANDLE open_console(const wchar_t* name)
 {
@@ -21,7 +23,7 @@ std::wstring console_title()
     return std::wstring(title.data(), n);
 }
 
-// The buffer and its window at 80 x 25. The window can never be larger than
+// The buffer and its window at the display's size. The window can never be larger than
 // the buffer, so it shrinks first and grows last.
 void set_size(HANDLE screen)
 {

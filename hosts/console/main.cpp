@@ -10,13 +10,14 @@
 #include "hosts/console/console_host.h"
 #include "hosts/console/console_session.h"
 #include "hosts/console/stop_request.h"
+#include "platform/exit_status.h"
 #include "platform/printer/system_printer.h"
 #include "platform/program_stop.h"
 #include "platform/standard_streams.h"
 
 namespace {
 
-constexpr int status_failed = 1;
+using pitank::status_failed;
 
 constexpr const char* help_text = pitank::translatable(
     "Usage: pitank [--help | --version]\n"

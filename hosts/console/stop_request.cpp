@@ -2,11 +2,11 @@
 
 #include <atomic>
 
+#include "platform/exit_status.h"
+
 namespace pitank::console {
 
 namespace {
-constexpr int status_interrupted = 130;
-constexpr int status_closed = 129;
 // How long a closing console's handler waits for the program to give the
 // console back; Windows ends the process 5 s after the close anyway.
 constexpr DWORD close_grace_ms = 4000;
@@ -29,7 +29,7 @@ BOOL WINAPI on_control(DWORD type)
         case CTRL_LOGOFF_EVENT:
         case CTRL_SHUTDOWN_EVENT: {
             int none = 0;
-            requested_status.compare_exchange_strong(none, status_closed);
+            requested_status.compare_exchange_strong(none, status_console_closed);
             SetEvent(stop_event);
             // Returning ends the process at once: wait for the give-back.
             WaitForSingleObject(given_back_event, close_grace_ms);

@@ -21,6 +21,7 @@
 #include "hosts/terminal/escape_sequence.h"
 #include "hosts/terminal/stderr_hold.h"
 #include "hosts/terminal/terminal_guard.h"
+#include "platform/signal_action.h"
 #include "text/cp866.h"
 
 namespace pitank {
@@ -124,28 +125,6 @@ extern "C" void on_continue(int)
     continued = 1;
 }
 
-// SIGCONT handled as above while the object lives, then as before.
-class ContinueWatch {
-public:
-    ContinueWatch()
-    {
-        struct sigaction action {};
-        action.sa_handler = on_continue;
-        ::sigemptyset(&action.sa_mask);
-        installed_ = ::sigaction(SIGCONT, &action, &before_) == 0;
-    }
-    ~ContinueWatch()
-    {
-        if (installed_) ::sigaction(SIGCONT, &before_, nullptr);
-    }
-    ContinueWatch(const ContinueWatch&) = delete;
-    ContinueWatch& operator=(const ContinueWatch&) = delete;
-
-private:
-    struct sigaction before_ {};
-    bool installed_ = false;
-};
-
 // The signals that end the wait for a key: a change of size, a stop and the
 // going on after it. Held back between looking for a key and waiting, so
 // that none arrives unseen in between.
@@ -205,7 +184,7 @@ struct CursesTerminal::State {
     termios found{};
     SCREEN* screen = nullptr;
     std::optional<StderrHold> hold;
-    std::optional<ContinueWatch> continue_watch;
+    std::optional<ScopedSignalAction> continue_watch;  // SIGCONT sets continued
     ColourDepth depth = ColourDepth::mono;
     std::optional<ColourPairs> pairs;
     std::array<std::optional<Look>, 256> looks{};
@@ -310,7 +289,7 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>())
         throw TerminalUnavailable(cannot_address_cursor());
     }
     s.hold.emplace();
-    s.continue_watch.emplace();
+    s.continue_watch.emplace(SIGCONT, on_continue);
 
     cbreak();
     noecho();

@@ -13,13 +13,13 @@
 #include "hosts/common/messages.h"
 #include "hosts/terminal/terminal_host.h"
 #include "hosts/terminal/terminal_locale.h"
+#include "platform/exit_status.h"
 #include "platform/printer/system_printer.h"
 #include "platform/program_stop.h"
 
 namespace {
 
-// The status of a run that could not start or broke down on its own.
-constexpr int status_failed = 1;
+using pitank::status_failed;
 
 constexpr const char* help_text = pitank::translatable(
     "Usage: pitank [--sound=auto|device|bell|off]\n"

@@ -5,11 +5,6 @@
 
 namespace pitank {
 
-namespace {
-// As pitank-batch: the program stopped because its input ended.
-constexpr int status_input_ended = 3;
-}  // namespace
-
 std::string size_notice(int columns, int rows)
 {
     return "pitank needs a terminal of at least 80x25; this one is " + std::to_string(columns) +

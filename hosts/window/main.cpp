@@ -10,6 +10,7 @@
 #include "hosts/common/command_line.h"
 #include "hosts/common/messages.h"
 #include "hosts/window/window_host.h"
+#include "platform/exit_status.h"
 #include "platform/printer/system_printer.h"
 
 namespace {
@@ -56,10 +57,10 @@ int main(int argc, char** argv)
     } catch (const pitank::RomFontError& e) {
         std::fprintf(stderr, "pitank-window: %s: %s (Debian: console-setup-linux)\n",
                      pitank::tr("no console font for the screen"), e.what());
-        return 1;
+        return pitank::status_failed;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pitank-window: %s\n", e.what());
-        return 1;
+        return pitank::status_failed;
     }
     const pitank::ProgramStop stop = pitank::run_program(*host);
     host.reset();  // the window closes before the message appears

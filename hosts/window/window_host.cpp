@@ -6,11 +6,6 @@
 
 namespace pitank {
 
-namespace {
-// Closing the window ends the run as the exit item does.
-constexpr int status_closed = 0;
-}  // namespace
-
 // The sound device is opened by the first tone, long after video has
 // started: opened at start it would wake the process hundreds of times a
 // second while the program waits for the first keys. The glyphs the
@@ -29,7 +24,8 @@ void WindowHost::show(const VideoState& video)
 std::uint8_t WindowHost::next_key()
 {
     while (keys_.empty())
-        if (handle(next_event()) == Outcome::quit) throw ProgramStop{status_closed, {}};
+        // Closing the window ends the run as the exit item does.
+        if (handle(next_event()) == Outcome::quit) throw ProgramStop{status_ok, {}};
     const std::uint8_t code = keys_.front();
     keys_.pop_front();
     return code;
@@ -47,7 +43,7 @@ void WindowHost::wait(std::uint32_t ms)
     }
     if (closed) {
         sound_.tone_off();
-        throw ProgramStop{status_closed, {}};
+        throw ProgramStop{status_ok, {}};
     }
 }
 
@@ -68,7 +64,8 @@ SDL_Event WindowHost::next_event()
         repaint();
         if (!has_blinking(shown_)) {
             if (SDL_WaitEvent(&event) != 0) return event;
-            throw ProgramStop{1, std::string("pitank-window: ") + SDL_GetError() + "\n"};
+            throw ProgramStop{status_failed,
+                              std::string("pitank-window: ") + SDL_GetError() + "\n"};
         }
         const auto now = Clock::now();
         const auto left =

@@ -6,6 +6,7 @@
 
 #include "hosts/console/console_cells.h"
 #include "hosts/console/console_keys.h"
+#include "tests/support/case_table.h"
 
 namespace pitank::console {
 namespace {
@@ -21,8 +22,7 @@ std::vector<int> codes_of(const KeyEvent& event)
     return codes;
 }
 
-struct KeyCase {
-    const char* what;
+struct KeyCase : test::NamedCase {
     KeyEvent event;
     std::vector<int> codes;
 };
@@ -31,7 +31,7 @@ class ConsoleKeys : public testing::TestWithParam<KeyCase> {};
 
 TEST_P(ConsoleKeys, BecomeTheProgramsCodes)
 {
-    EXPECT_EQ(codes_of(GetParam().event), GetParam().codes) << GetParam().what;
+    EXPECT_EQ(codes_of(GetParam().event), GetParam().codes);
 }
 
 // Virtual-key codes as Windows numbers them.
@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Alt alone", {true, 0, vk_menu, left_alt}, {}},
         KeyCase{"F11, which the program does not know", {true, 0, vk_f11, 0}, {}},
         KeyCase{"a character outside CP866", {true, u'€', 0, 0}, {}},
-        KeyCase{"Ctrl+2 typing NUL", {true, 0, '2', left_ctrl}, {}}));
+        KeyCase{"Ctrl+2 typing NUL", {true, 0, '2', left_ctrl}, {}}),
+    test::CaseName{});
 
 TEST(ConsoleKeys, CtrlCStopsTheProgram)
 {

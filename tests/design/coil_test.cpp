@@ -5,8 +5,12 @@
 
 #include <cmath>
 
+#include "tests/support/case_table.h"
+
 namespace pitank::design {
 namespace {
+
+using test::CaseName;
 
 // 3.5 uH at 7 MHz from 2000 V and 250 mA.
 constexpr Entries worked_entries{2000, 250, 12, 7, 75};
@@ -39,18 +43,12 @@ TEST(Coil, ThePowerIsRoundedOnce)
               static_cast<double>(static_cast<long double>(3) * (0.1 / 1000.0L)));
 }
 
-struct FitCase {
-    const char* name;
+struct FitCase : test::NamedCase {
     Entries entries;
     double inductance;
     CoilSizes sizes;
     bool fits;
 };
-
-void PrintTo(const FitCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class WireFit : public testing::TestWithParam<FitCase> {};
 
@@ -70,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 1.2 uH at 28 MHz, 1000 W: pitch 3.0 mm, wire 6.54 mm.
                     FitCase{"TooThick", {2000, 500, 12, 28, 75}, 1.2, {3, 2}, false},
                     FitCase{"NoLengthNoRoom", worked_entries, 3.5, {5, 0}, false}),
-    [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+    CaseName{});
 
 TEST(WireFit, APitchEqualToTheWireFits)
 {
@@ -79,20 +77,28 @@ TEST(WireFit, APitchEqualToTheWireFits)
     EXPECT_FALSE(wire_fits({0, 10, 7.000001}, {5, 7}));
 }
 
-class BadSizes : public testing::TestWithParam<CoilSizes> {};
+struct BadSize : test::NamedCase {
+    CoilSizes sizes;
+};
+
+class BadSizes : public testing::TestWithParam<BadSize> {};
 
 TEST_P(BadSizes, AdmitNoCoil)
 {
-    const CoilOutcome out = design_coil(worked_entries, worked_network, GetParam());
+    const CoilOutcome out = design_coil(worked_entries, worked_network, GetParam().sizes);
     EXPECT_EQ(out.status, CoilStatus::bad_sizes);
     EXPECT_EQ(out.coil.turns, 0);
     EXPECT_EQ(out.coil.wire_diameter, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadSizes,
-                         testing::Values(CoilSizes{0, 7}, CoilSizes{-5, 7}, CoilSizes{5, -1},
-                                         CoilSizes{1e-300, 1e300}, CoilSizes{2e307, 7},
-                                         CoilSizes{5, 2e307}));
+                         testing::Values(BadSize{"ZeroDiameter", {0, 7}},
+                                         BadSize{"NegativeDiameter", {-5, 7}},
+                                         BadSize{"NegativeLength", {5, -1}},
+                                         BadSize{"TurnsOverflow", {1e-300, 1e300}},
+                                         BadSize{"DiameterOverflowsInMm", {2e307, 7}},
+                                         BadSize{"LengthOverflowsInMm", {5, 2e307}}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace pitank::design

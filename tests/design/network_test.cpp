@@ -5,21 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "design/table_text.h"
+#include "tests/support/case_table.h"
 
 namespace pitank::design {
 namespace {
 
-struct Example {
-    const char* name;
+using test::CaseName;
+
+struct Example : test::NamedCase {
     Entries entries;
     Network expected;  // to the digits given, 5e-4
     const char *c1_cell, *l_cell, *c2_cell;
 };
-
-void PrintTo(const Example& e, std::ostream* os)
-{
-    *os << e.name;
-}
 
 class NetworkExample : public testing::TestWithParam<Example> {};
 
@@ -55,20 +52,14 @@ INSTANTIATE_TEST_SUITE_P(Worked, NetworkExample, testing::Values(
     Example{"BoundaryThatPasses", {50, 100, 2, 14.2, 51},
             {250, 125, 360.624, 107.071, 4.902, 89.665, 31.080, 1.2001},
             " 89.66    ", "  1.20    ", " 31.08    "}),
-    [](const testing::TestParamInfo<Example>& info) { return info.param.name; });
+    CaseName{});
 // clang-format on
 
-struct Refusal {
-    const char* name;
+struct Refusal : test::NamedCase {
     Entries entries;
     NetworkStatus status;
     bool anode_load_known;  // R_a reached (and shown) before the refusal
 };
-
-void PrintTo(const Refusal& r, std::ostream* os)
-{
-    *os << r.name;
-}
 
 class NetworkRefusal : public testing::TestWithParam<Refusal> {};
 
@@ -102,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NetworkRefusal, testing::Values(
     Refusal{"C1Overflows", {2000, 400, 12, 1e-320, 75}, NetworkStatus::invalid, true},
     // L, C1 and C2 underflow to zero: refused rather than shown as 0.0.
     Refusal{"PartsUnderflow", {2000, 400, 12, 1e308, 75}, NetworkStatus::invalid, true}),
-    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    CaseName{});
 // clang-format on
 
 TEST(LeastLoadedQ, IsTheQWhoseSquarePlusOneIsTheRatio)

@@ -38,8 +38,8 @@ TEST(ExtremeEntries, CoilSizesWhoseMillimetresOverflowAreNeverWritten)
         TablePrinter printer;
         attach_printer(printer);
         // The design, the coil and a key, then Enter on whatever the menu offers.
-        CheckedHost host(c.settings + "2000\r400\r12\r14.2\r75\r" + enter + c.coil + " " + enter,
-                         table, printer);
+        CheckedHost host(c.settings + test::typical_design() + enter + c.coil + " " + enter, table,
+                         printer);
         const ProgramStop stop = test::run_keys(host);
         detach_printer();
         EXPECT_EQ(stop.status, 3) << stop.message;

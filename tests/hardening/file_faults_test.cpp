@@ -69,7 +69,7 @@ private:
 // The keys of a whole design with its coil, up to the menu on the output.
 std::string designed()
 {
-    return test::typical_entries() + enter + "5\r7\r ";
+    return test::typical_entries() + test::coil_that_fits();
 }
 // From the menu on item 2 (after an output) to the output again.
 const std::string output_again = down + down + down + enter;
@@ -118,9 +118,8 @@ Outcome run(const std::vector<Step>& steps)
         confirmations += host.tones[i] == test::Tone{500, 50} &&
                          host.tones[i + 1] == test::Tone{1000, 50} &&
                          host.tones[i + 2] == test::Tone{2000, 50};
-    const int row = 15 + default_menu_item;
-    return {status, boxes_shown(host), default_menu_item,
-            test::all_attr(60, row, 76, row, scheme.menu_bar_attr), confirmations};
+    return {status, boxes_shown(host), default_menu_item, test::bar_item() == default_menu_item,
+            confirmations};
 }
 
 TEST(FileFaults, FullDiskIsToldTwiceLeavesTheLinkAndWorksOnceThereIsRoom)

@@ -12,6 +12,7 @@
 #include "coil/wire_check.h"
 #include "platform/video.h"
 #include "record/globals.h"
+#include "tests/support/case_table.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"
@@ -169,11 +170,15 @@ TEST(CoilDesign, WithoutANetworkAsksForTheCalculationFirst)
 }
 
 // Mend: sizes that admit no coil are warned like a wire too thick.
-class InvalidSizes : public testing::TestWithParam<std::string> {};
+struct TypedSizes : NamedCase {
+    const char* keys;  // the former's diameter and the winding's length
+};
+
+class InvalidSizes : public testing::TestWithParam<TypedSizes> {};
 
 TEST_P(InvalidSizes, AreWarnedAndForgotten)
 {
-    ScriptedHost host(GetParam());
+    ScriptedHost host(GetParam().keys);
     ASSERT_FALSE(run_coil(host, worked_example));
     EXPECT_EQ(screen_text(6, 20, 37), "     НЕДОПУСТИМЫЕ РАЗМЕРЫ КАТУШКИ  ! "_cp);
     EXPECT_EQ(screen_text(6, 21, 61),
@@ -191,8 +196,13 @@ TEST_P(InvalidSizes, AreWarnedAndForgotten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InvalidSizes,
-                         testing::Values("0\r7\r", "-5\r7\r", "5\r-1\r", "1e-300\r1e300\r",
-                                         "2e307\r7\r", "5\r2e307\r"));
+                         testing::Values(TypedSizes{"ZeroDiameter", "0\r7\r"},
+                                         TypedSizes{"NegativeDiameter", "-5\r7\r"},
+                                         TypedSizes{"NegativeLength", "5\r-1\r"},
+                                         TypedSizes{"TurnsOverflow", "1e-300\r1e300\r"},
+                                         TypedSizes{"DiameterOverflowsInMm", "2e307\r7\r"},
+                                         TypedSizes{"LengthOverflowsInMm", "5\r2e307\r"}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace pitank::test

@@ -199,6 +199,23 @@ TEST_F(Console, SoundOnOffMakeOneTone)
     EXPECT_EQ(host.tones, (std::vector<Tone>{{440, 50}}));
 }
 
+// The hosts that count their waits report a tone when it ends: one switched
+// on over another ends the first, and a wait in silence belongs to none.
+TEST_F(Console, ATonePerSwitchOnAndNoneForSilence)
+{
+    delay_ms(10);
+    sound_on(440);
+    delay_ms(30);
+    sound_on(880);
+    delay_ms(5);
+    sound_off();
+    delay_ms(40);
+    sound_on(220);
+    sound_off();
+    EXPECT_EQ(host.tones, (std::vector<Tone>{{440, 30}, {880, 5}, {220, 0}}));
+    EXPECT_EQ(host.waited_ms, 85u);
+}
+
 // Line entry in a window of its own.
 class LineEntry : public Console {
 protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "record/globals.h"
+#include "tests/support/case_table.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"
@@ -15,19 +16,11 @@ namespace pitank::test {
 namespace {
 
 const std::string f2("\0<", 2);
-const std::string typed_design = "2000\r400\r12\r14.2\r75\r";
-const std::string coil_keys = "\r5\r7\r ";  // coil item, D 5, l 7, a key
 
-struct Scheme {
-    const char* name;
+struct Scheme : NamedCase {
     std::string settings_keys;  // what chooses the scheme in the dialog
     std::uint8_t panel, shadow, result;
 };
-
-void PrintTo(const Scheme& s, std::ostream* os)
-{
-    *os << s.name;
-}
 
 // Every character and attribute of the screen.
 std::vector<std::uint8_t> screen_cells()
@@ -58,7 +51,7 @@ class DetailsWindow : public testing::TestWithParam<Scheme> {};
 TEST_P(DetailsWindow, ShowsTheFiguresOfTheTypicalDesign)
 {
     const Scheme& s = GetParam();
-    ScriptedHost host(s.settings_keys + typed_design + f2);
+    ScriptedHost host(s.settings_keys + typical_design() + f2);
     ASSERT_EQ(run_keys(host).status, 3);
     EXPECT_EQ(screen_text(8, 5, 2), "╔═"_cp);
     EXPECT_EQ(screen_text(71, 20, 2), "═╝"_cp);
@@ -82,11 +75,11 @@ TEST_P(DetailsWindow, ShowsTheFiguresOfTheTypicalDesign)
 TEST_P(DetailsWindow, ShowsTheExactTurnsBesideTheClassicOnes)
 {
     const Scheme& s = GetParam();
-    ScriptedHost host(s.settings_keys + typed_design + coil_keys + f2);
+    ScriptedHost host(s.settings_keys + typical_design() + coil_that_fits() + f2);
     ASSERT_EQ(run_keys(host).status, 3);
     EXPECT_EQ(screen_text(41, 18, 9), "     9.92") << row_utf8(18);
     EXPECT_EQ(screen_text(41, 19, 9), "    10.01") << row_utf8(19);
-    ScriptedHost flat(s.settings_keys + typed_design + "\r5\r0\r " + f2);
+    ScriptedHost flat(s.settings_keys + typical_design() + "\r5\r0\r " + f2);
     ASSERT_EQ(run_keys(flat).status, 3);
     EXPECT_TRUE(row_has(19, "-  (l = 0)")) << row_utf8(19);
 }
@@ -98,7 +91,8 @@ TEST_P(DetailsWindow, AnyKeyPutsTheScreenBackCellForCell)
         std::string before;
         std::int16_t below_bar;  // the item under the one the menu offers
     };
-    for (const Case& c : {Case{typed_design, 2}, Case{typed_design + coil_keys, 6}}) {
+    for (const Case& c :
+         {Case{typical_design(), 2}, Case{typical_design() + coil_that_fits(), 6}}) {
         const std::vector<std::uint8_t> menu = screen_after(s.settings_keys + c.before);
         for (const std::string& key : {std::string("x"), std::string("\r"), f2})
             EXPECT_EQ(screen_after(s.settings_keys + c.before + f2 + key), menu);
@@ -112,7 +106,7 @@ TEST_P(DetailsWindow, AnyKeyPutsTheScreenBackCellForCell)
 INSTANTIATE_TEST_SUITE_P(BothSchemes, DetailsWindow,
                          testing::Values(Scheme{"colour", "\r", 0x3F, 0x01, 0x4F},
                                          Scheme{"monochrome", up + " \r", 0x70, 0x70, 0x0F}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST(DetailsWindowRefusal, WithoutACalculatedDesignSaysSo)
 {

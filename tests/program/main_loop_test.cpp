@@ -7,6 +7,7 @@
 #include "platform/printer_port.h"
 #include "platform/video.h"
 #include "record/globals.h"
+#include "tests/support/case_table.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
@@ -16,13 +17,6 @@ namespace pitank::test {
 namespace {
 
 using namespace std::string_literals;
-
-int bar_item()
-{
-    for (int item = 1; item <= 6; ++item)
-        if (all_attr(60, 15 + item, 76, 15 + item, 0x0E)) return item;
-    return 0;
-}
 
 // A printer that takes everything, or nothing while not ready.
 class FakePrinter final : public PrinterPort {
@@ -39,19 +33,12 @@ public:
     std::string printed;
 };
 
-const std::string coil_fits = enter + "5\r7\r ";       // item 1, D 5, l 7, a key
 const std::string coil_too_thick = enter + "3\r1\r ";  // the wire cannot fit 1 cm
 
-struct Step {
-    const char* name;
+struct Step : NamedCase {
     std::string keys;  // after the typical design, with the menu on item 1
     int offered;
 };
-
-void PrintTo(const Step& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class NextItem : public testing::TestWithParam<Step> {};
 
@@ -66,32 +53,25 @@ TEST_P(NextItem, FollowsTheDesignedTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NextItem,
-    testing::Values(Step{"AfterTheFirstCalculation", "", 1}, Step{"CoilThatFits", coil_fits, 5},
-                    Step{"CoilTooThick", coil_too_thick, 1},
-                    Step{"OutputToTheFile", coil_fits + enter, 2},
-                    Step{"NewFrequency", down + enter + "7\r", 1},
-                    // The ratio refused after a new frequency: the refusal's item.
-                    Step{"NewFrequencyRefusedRatio",
-                         down + down + enter + "10\r " + up + enter + "14\r ", 3},
-                    Step{"NewLoadRefusedRatio", down + down + enter + "10\r ", 3},
-                    Step{"MovingTheBarIsNotRemembered",
-                         down + down + down + enter + "2000\r400\r12\r14.2\r75\r", 1}),
-    [](const testing::TestParamInfo<Step>& info) { return info.param.name; });
+    testing::Values(
+        Step{"AfterTheFirstCalculation", "", 1}, Step{"CoilThatFits", coil_that_fits(), 5},
+        Step{"CoilTooThick", coil_too_thick, 1},
+        Step{"OutputToTheFile", coil_that_fits() + enter, 2},
+        Step{"NewFrequency", down + enter + "7\r", 1},
+        // The ratio refused after a new frequency: the refusal's item.
+        Step{"NewFrequencyRefusedRatio", down + down + enter + "10\r " + up + enter + "14\r ", 3},
+        Step{"NewLoadRefusedRatio", down + down + enter + "10\r ", 3},
+        Step{"MovingTheBarIsNotRemembered", down + down + down + enter + typical_design(), 1}),
+    CaseName{});
 
 // Mend: after a refused calculation the coil design asks for the
 // calculation, as before any, and the menu then offers the item that can
 // mend the design rather than the coil again.
-struct Refused {
-    const char* name;
+struct Refused : NamedCase {
     std::string refusing_keys;  // after the typical design, menu on item 1
     std::string to_coil_item;   // from the refusal's item up to item 1
     int mending_item;
 };
-
-void PrintTo(const Refused& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class CoilAfterARefusal : public testing::TestWithParam<Refused> {};
 
@@ -118,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                             up + up + up, 4},
                     // L, C1 and C2 underflow to zero: refused, not shown as 0.0.
                     Refused{"UnderflowingNewFrequency", down + enter + "1e308\r", up + up + up, 4}),
-    [](const testing::TestParamInfo<Refused>& info) { return info.param.name; });
+    CaseName{});
 
 TEST(MainLoop, AFirstCalculationWithTooLargeARatioOpensOnOtherLoad)
 {
@@ -145,7 +125,7 @@ TEST(MainLoop, PrinterOutputsLeadAsDesigned)
     FakePrinter printer;
     attach_printer(printer);
     const std::string printer_chosen = down + " " + enter;
-    const std::string first = printer_chosen + "2000\r400\r12\r14.2\r75\r" + coil_fits + enter;
+    const std::string first = printer_chosen + typical_design() + coil_that_fits() + enter;
     ScriptedHost host(first);
     ASSERT_EQ(run_keys(host).status, 3);
     EXPECT_EQ(bar_item(), 2);  // the first printout of the run
@@ -164,7 +144,7 @@ TEST(MainLoop, APrinterNotReadyOffersTheOutputAgain)
     FakePrinter printer;
     printer.ready = false;
     attach_printer(printer);
-    ScriptedHost host(down + " " + enter + "2000\r400\r12\r14.2\r75\r" + coil_fits + enter + " ");
+    ScriptedHost host(down + " " + enter + typical_design() + coil_that_fits() + enter + " ");
     ASSERT_EQ(run_keys(host).status, 3);
     EXPECT_EQ(bar_item(), 5);
     EXPECT_TRUE(printer.printed.empty());
@@ -174,7 +154,7 @@ TEST(MainLoop, APrinterNotReadyOffersTheOutputAgain)
 TEST(MainLoop, TheTypicalRoadWritesTheTable)
 {
     TempFolder folder;
-    ScriptedHost host(typical_entries() + coil_fits + enter + esc);
+    ScriptedHost host(typical_road() + esc);
     const ProgramStop stop = run_keys(host);
     EXPECT_EQ(stop.status, 0);
     const std::string table = folder.read("result.tbl");

@@ -9,6 +9,7 @@
 #include "app/run.h"
 #include "platform/console.h"
 #include "record/globals.h"
+#include "tests/support/case_table.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"
@@ -39,14 +40,6 @@ struct MenuRun {
     }
 };
 
-int bar_item()
-{
-    int found = 0;
-    for (int item = 1; item <= 6; ++item)
-        if (all_attr(60, 15 + item, 76, 15 + item, 0x0E)) found = found ? -1 : item;
-    return found;
-}
-
 TEST(MainMenu, DrawsSixItemsInADoubleFrame)
 {
     MenuRun run(1, "");
@@ -62,19 +55,13 @@ TEST(MainMenu, DrawsSixItemsInADoubleFrame)
     EXPECT_GE(video().cursor_row, 25);  // hidden
 }
 
-struct KeyCase {
-    const char* name;
+struct KeyCase : NamedCase {
     std::int16_t first;
     std::string keys;
     int bar;  // where the bar waits; 0 when the menu returned
     std::int16_t chosen;
     int clicks;
 };
-
-void PrintTo(const KeyCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
 
 class MenuKeys : public testing::TestWithParam<KeyCase> {};
 
@@ -103,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"ExtendedEnterEndsTheMenu", 4, "\0\r"s, 0, 4, 0},
                     KeyCase{"ExtendedEscEndsTheMenu", 4, "\0\x1b"s, 0, 6, 0},
                     KeyCase{"LettersDigitsAndSpaceDoNothing", 3, "HPx5 "s, 3, 0, 0}),
-    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+    CaseName{});
 
 TEST(MainMenu, LeavesItsWindowAndAttribute)
 {

@@ -663,13 +663,11 @@ using test::enter;
 using test::esc;
 using test::ScriptedHost;
 
-const std::string coil_fits = enter + "5\r7\r ";  // item 1, D 5 cm, l 7 cm, a key
-
 TEST(ReportRun, ASecondRunAppendsItsRowBelowTheFirstRunsTable)
 {
     test::TempFolder folder;
     for (int run = 0; run < 2; ++run) {
-        ScriptedHost host(test::typical_entries() + coil_fits + enter + esc);
+        ScriptedHost host(test::typical_road() + esc);
         ASSERT_EQ(test::run_keys(host).status, 0);
     }
     const auto lines = table_lines(folder.read("result.tbl"));
@@ -684,8 +682,8 @@ TEST(ReportRun, AfterARefusedCalculationTheOldResultsAreNotOutput)
     test::TempFolder folder;
     // A design with its coil (menu on item 5), then a load whose ratio is
     // refused (its box, a key; menu on item 3), then item 5 and Enter.
-    BoxHost host(test::typical_entries() + coil_fits + test::up + test::up + enter + "10\r " +
-                 down + down + enter + " ");
+    BoxHost host(test::typical_entries() + test::coil_that_fits() + test::up + test::up + enter +
+                 "10\r " + down + down + enter + " ");
     ASSERT_EQ(test::run_keys(host).status, 3);
     ASSERT_GE(host.boxes.size(), 2u);
     const std::string shown = test::utf8(host.boxes[host.boxes.size() - 2]);
@@ -698,7 +696,7 @@ TEST(ReportRun, AFailedOutputLeavesTheMenuOnTheOutputItem)
 {
     test::TempFolder folder;
     fs::create_directory("result.tbl");
-    BoxHost host(test::typical_entries() + coil_fits + enter + " ");
+    BoxHost host(test::typical_road() + " ");
     ASSERT_EQ(test::run_keys(host).status, 3);
     ASSERT_GE(host.boxes.size(), 2u);
     const std::string shown = test::utf8(host.boxes[host.boxes.size() - 2]);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "record/globals.h"
+#include "tests/support/case_table.h"
 #include "tests/support/screen_text.h"
 #include "tests/support/scripted_host.h"
 #include "text/cp866.h"
@@ -24,24 +25,10 @@ std::string typed(const Entries& e)
            e.load + enter;
 }
 
-// The row of the menu's bar when the menu waits.
-int bar_item()
-{
-    for (int item = 1; item <= 6; ++item)
-        if (attr_at(60, 15 + item) == 0x0E) return item;
-    return 0;
-}
-
-struct Example {
-    const char* name;
+struct Example : NamedCase {
     Entries entries;
     double r_a, x_c1, m, x_c2, x_l, c1, c2, l;
 };
-
-void PrintTo(const Example& e, std::ostream* os)
-{
-    *os << e.name;
-}
 
 class SolverExample : public testing::TestWithParam<Example> {};
 
@@ -63,40 +50,17 @@ TEST_P(SolverExample, GivesTheDesignedNetwork)
     EXPECT_TRUE(design_calculated);
 }
 
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolverExample,
-                         testing::Values(Example{"First",
-                                                 {"2000", "400", "12", "14.2", "75"},
-                                                 2500,
-                                                 208.333,
-                                                 33.333,
-                                                 40.977,
-                                                 238.453,
-                                                 53.799,
-                                                 273.522,
-                                                 2.6726},
-                                         Example{"Second",
-                                                 {"3000", "250", "12", "3.65", "50"},
-                                                 6000,
-                                                 500,
-                                                 120,
-                                                 109.545,
-                                                 515.439,
-                                                 87.208,
-                                                 398.049,
-                                                 22.475},
-                                         Example{"BoundaryThatPasses",
-                                                 {"50", "100", "2", "14.2", "51"},
-                                                 250,
-                                                 125,
-                                                 4.902,
-                                                 360.624,
-                                                 107.071,
-                                                 89.665,
-                                                 31.080,
-                                                 1.2001}),
-                         [](const testing::TestParamInfo<Example>& info) {
-                             return info.param.name;
-                         });
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, SolverExample, testing::Values(
+    //                       R_a   X_C1     m       X_C2     X_L      C1      C2       L
+    Example{"First", {"2000", "400", "12", "14.2", "75"},
+                             2500, 208.333, 33.333, 40.977, 238.453, 53.799, 273.522, 2.6726},
+    Example{"Second", {"3000", "250", "12", "3.65", "50"},
+                             6000, 500,     120,    109.545, 515.439, 87.208, 398.049, 22.475},
+    Example{"BoundaryThatPasses", {"50", "100", "2", "14.2", "51"},
+                             250,  125,     4.902,  360.624, 107.071, 89.665, 31.080,  1.2001}),
+    CaseName{});
+// clang-format on
 
 TEST(Solver, ShowsTheResultsInTheirFields)
 {
@@ -123,11 +87,15 @@ TEST(Solver, OnlyTheFrequencyChangedScalesTheElements)
 }
 
 // A ratio above Q * Q + 1, and (mend) one equal to it, cannot be matched.
-class RatioRefused : public testing::TestWithParam<const char*> {};
+struct RefusedLoad : NamedCase {
+    const char* load;
+};
+
+class RatioRefused : public testing::TestWithParam<RefusedLoad> {};
 
 TEST_P(RatioRefused, ShowsTheMessageAndOffersAnotherLoad)
 {
-    ScriptedHost host(typed({"50", "100", "2", "14.2", GetParam()}));
+    ScriptedHost host(typed({"50", "100", "2", "14.2", GetParam().load}));
     ASSERT_EQ(run_keys(host).status, 3);
     // The message box waits: columns 12-70, rows 10-14, text on row 12.
     EXPECT_EQ(screen_text(13, 12, 57),
@@ -140,7 +108,7 @@ TEST_P(RatioRefused, ShowsTheMessageAndOffersAnotherLoad)
     EXPECT_EQ(screen_text(61, 7, 8), "  250.0 ");  // the new R_a is shown
 
     // A key closes the box: the screen comes back, the menu opens on 3.
-    ScriptedHost closed(typed({"50", "100", "2", "14.2", GetParam()}) + " ");
+    ScriptedHost closed(typed({"50", "100", "2", "14.2", GetParam().load}) + " ");
     ASSERT_EQ(run_keys(closed).status, 3);
     EXPECT_EQ(bar_item(), 3);
     EXPECT_EQ(default_menu_item, 3);
@@ -149,7 +117,9 @@ TEST_P(RatioRefused, ShowsTheMessageAndOffersAnotherLoad)
     EXPECT_FALSE(design_calculated);
 }
 
-INSTANTIATE_TEST_SUITE_P(AboveAndEqual, RatioRefused, testing::Values("49", "50"));
+INSTANTIATE_TEST_SUITE_P(AboveAndEqual, RatioRefused,
+                         testing::Values(RefusedLoad{"Above", "49"}, RefusedLoad{"Equal", "50"}),
+                         CaseName{});
 
 TEST(Solver, ARefusedRatioKeepsTheEarlierNetworkOnScreen)
 {
@@ -163,16 +133,10 @@ TEST(Solver, ARefusedRatioKeepsTheEarlierNetworkOnScreen)
 
 // Mend: entries that admit no network, or results that would not be finite,
 // are refused with a message box and the menu offers a new calculation.
-struct Refusal {
-    const char* name;
+struct Refusal : NamedCase {
     Entries entries;
     bool r_a_shown;
 };
-
-void PrintTo(const Refusal& r, std::ostream* os)
-{
-    *os << r.name;
-}
 
 class InvalidEntries : public testing::TestWithParam<Refusal> {};
 
@@ -206,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"AnodeLoadOverflows", {"1e308", "1e-300", "12", "14.2", "75"}, false},
                     Refusal{"QSquaredOverflows", {"2000", "400", "1e200", "14.2", "75"}, true},
                     Refusal{"C1Overflows", {"2000", "400", "12", "1e-320", "75"}, true}),
-    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    CaseName{});
 
 }  // namespace
 }  // namespace pitank::test

@@ -1,6 +1,7 @@
 #include "tests/support/screen_text.h"
 
 #include "platform/video.h"
+#include "record/globals.h"
 #include "text/cp866.h"
 
 namespace pitank::test {
@@ -32,6 +33,14 @@ bool all_attr(int x1, int y1, int x2, int y2, std::uint8_t attribute)
         for (int x = x1; x <= x2; ++x)
             if (attr_at(x, y) != attribute) return false;
     return true;
+}
+
+int bar_item()
+{
+    int found = 0;
+    for (int item = coil_design_item; item <= exit_item; ++item)
+        if (all_attr(60, 15 + item, 76, 15 + item, 0x0E)) found = found != 0 ? -1 : item;
+    return found;
 }
 
 std::string utf8(std::string_view cp866)

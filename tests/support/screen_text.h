@@ -15,6 +15,9 @@ std::uint8_t char_at(int x, int y);
 std::uint8_t attr_at(int x, int y);
 // True when every cell of the rectangle has the attribute.
 bool all_attr(int x1, int y1, int x2, int y2, std::uint8_t attribute);
+// The item of the main menu (1-6) whose row the colour scheme's bar covers
+// (columns 60-76, yellow on black); 0 when no row has it, -1 when more do.
+int bar_item();
 // A row as readable UTF-8 (for failure messages).
 std::string row_utf8(int y);
 // A CP866 text as UTF-8.

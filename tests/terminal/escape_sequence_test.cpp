@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/case_table.h"
+
 namespace pitank {
 namespace {
 
-struct Case {
-    const char* name;
+using test::CaseName;
+
+struct Case : test::NamedCase {
     std::vector<TerminalKey> after_start;  // the whole sequence after its start
     EscapeSequence::Start start = EscapeSequence::Start::esc;
 };
@@ -53,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"mouse_key_sgr", chars("0;10;5M"), EscapeSequence::Start::mouse_key},
                       Case{"mouse_key_sgr_release", chars("0;10;5m"),
                            EscapeSequence::Start::mouse_key}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+    CaseName{});
 
 TEST(EscapeSequence, ASequenceThatNeverEndsIsCutOff)
 {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/support/case_table.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_folder.h"
 
@@ -46,8 +47,7 @@ private:
     bool on_ = false;
 };
 
-struct Road {
-    const char* name;
+struct Road : NamedCase {
     std::string keys;
     std::uint16_t hz;  // a tone the road must sound
     int rings;
@@ -65,30 +65,22 @@ TEST_P(SoundingBellRoads, RingOncePerSounding)
     EXPECT_EQ(host.rings, GetParam().rings);
 }
 
-const std::string design = typical_entries();
-
 INSTANTIATE_TEST_SUITE_P(
     Roads, SoundingBellRoads,
     testing::Values(
         // The clicks of the dialog and the menu answer keys; they ring nothing.
         Road{"clicks",
-             down + down + " " + up + "\r" + "2000\r400\r12\r14.2\r75\r" + down + down + up + up +
-                 esc,
-             1000, 0},
+             down + down + " " + up + "\r" + typical_design() + down + down + up + up + esc, 1000,
+             0},
         // Each typo rings, also two in a row.
         Road{"typos", "\r12,5\r2e3\r1e400\r400\r12\r14.2\r75\r" + esc, 200, 2},
         // The output's three tones are one sounding.
-        Road{"output", design + "\r5\r7\r \r" + esc, 2000, 1},
+        Road{"output", typical_road() + esc, 2000, 1},
         // The warning's two tones are one sounding.
-        Road{"warning", design + "\r3\r1\r" + esc, 1500, 1},
+        Road{"warning", typical_entries() + "\r3\r1\r" + esc, 1500, 1},
         // The message box's warble of ten tones (a ratio refused) is one.
         Road{"message box", "\r50\r100\r2\r14.2\r10\r " + esc, 5000, 1}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
+    CaseName{});
 
 }  // namespace
 }  // namespace pitank

@@ -17,13 +17,14 @@
 
 #include "app/run.h"
 #include "app/screen_font.h"
+#include "platform/exit_status.h"
 #include "platform/host.h"
 #include "platform/render/png_file.h"
 #include "platform/render/screen_renderer.h"
 
 namespace {
 
-constexpr int status_failed = 1;
+using pitank::status_failed;
 
 class ShotHost final : public pitank::Host {
 public:
@@ -44,7 +45,7 @@ public:
             break;
         }
         pitank::write_png(pitank::render_screen(shown_, font_, blink_on_), path_);
-        throw pitank::ProgramStop{0, {}};
+        throw pitank::ProgramStop{pitank::status_ok, {}};
     }
 
     void speaker_on(std::uint16_t) override {}
