@@ -11,9 +11,12 @@
 #include <limits>
 #include <random>
 #include <string_view>
+#include <utility>
 
 #include "design/c1_floor.h"
+#include "design/held_network.h"
 #include "design/ladder.h"
+#include "design/network.h"
 #include "seeded_designs.h"
 
 namespace pitank::design {
@@ -149,6 +152,42 @@ TEST(HeldInductor, ValuesThatAreNotPositiveAreInvalid)
         const MatchPairs pairs = held_inductor_pairs(c.frequency, c.load, c.inductance, c.r_a);
         EXPECT_FALSE(pairs[0] || pairs[1]);
     }
+}
+
+TEST(HeldNetwork, TheCoilOfADesignGivesTheDesignWithItsReactances)
+{
+    for (const auto& [e, n, choice] : seeded_designs(500)) {
+        const HeldNetworkOutcome held = design_held_network(e, choice, n.inductance);
+        ASSERT_EQ(held.status, HeldStatus::matched) << e.loaded_q;
+        const Network& h = held.network;
+        EXPECT_EQ(h.anode_load_resistance, n.anode_load_resistance);
+        EXPECT_EQ(h.resistance_ratio, n.resistance_ratio);
+        EXPECT_EQ(h.inductance, n.inductance);
+        // The coil alone takes the higher-Q pair; a design from a low Q
+        // may be the other one.
+        const MatchPairs pairs = held_inductor_pairs(e.frequency, e.load_resistance, n.inductance,
+                                                     h.anode_load_resistance);
+        EXPECT_EQ(h.c1, pairs[0]->c1);
+        EXPECT_EQ(h.c2, pairs[0]->c2);
+        if (relative_deviation(h.c2, n.c2) > 1e-12) {
+            ASSERT_TRUE(pairs[1]) << e.loaded_q;
+            EXPECT_LE(relative_deviation(pairs[1]->c2, n.c2), 1e-12) << e.loaded_q;
+            EXPECT_GT(h.c2, n.c2);
+        }
+        for (const auto& [x, c] :
+             {std::pair{h.c1_reactance, h.c1}, std::pair{h.c2_reactance, h.c2}})
+            EXPECT_LE(relative_deviation(x, 1e6 / (two_pi * e.frequency * c)), 1e-15);
+        EXPECT_LE(relative_deviation(h.inductive_reactance, two_pi * e.frequency * n.inductance),
+                  1e-15);
+    }
+    Entries bad = seeded_designs(1).front().entries;
+    bad.anode_current = 0;
+    EXPECT_EQ(design_held_network(bad, {}, 2).status, HeldStatus::invalid);
+    const Entries typical{2000, 400, 12, 14.2, 75};
+    const HeldNetworkOutcome too_large = design_held_network(typical, {}, 50);
+    EXPECT_EQ(too_large.status, HeldStatus::unmatched);
+    EXPECT_EQ(too_large.network.anode_load_resistance, 2500);
+    EXPECT_EQ(too_large.largest_inductance, largest_matching_inductance(14.2, 75, 2500));
 }
 
 }  // namespace
