@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "design/harmonics.h"
+#include "design/held_network.h"
+#include "design/ladder.h"
 #include "design/pi_network.h"
 #include "design/tube_capacitance.h"
 #include "hosts/calc/calc_texts.h"
@@ -80,6 +82,7 @@ bool add_figures(DesignResult& r, const TypedEntries& typed)
     const design::Parts parts = design::pi_parts(n);
     r.h2 = design::harmonic_attenuation(parts, e.frequency, e.load_resistance, 2);
     r.h3 = design::harmonic_attenuation(parts, e.frequency, e.load_resistance, 3);
+    r.q_loaded = design::loaded_q(parts, e.frequency, e.load_resistance);
     r.c1_net = design::net_c1(n, m.tube_c);
     if (*r.c1_net > 0) return true;
     const double least_q = least_q_for_valve(e, m.network, m.tube_c);
@@ -92,8 +95,33 @@ bool add_figures(DesignResult& r, const TypedEntries& typed)
     r.ratings.reset();
     r.h2.reset();
     r.h3.reset();
+    r.q_loaded.reset();
     r.c1_net.reset();
     return false;
+}
+
+// The network from the entries' Q; false when it was refused.
+bool design_from_q(DesignResult& r, const TypedEntries& typed)
+{
+    const design::Entries& e = r.entries;
+    r.network = design::design_network(e, r.methods.network);
+    const design::Network& n = r.network.network;
+    switch (r.network.status) {
+        case design::NetworkStatus::invalid:
+            refuse(r, Status::invalid, entry_problem(e).value_or(invalid_result(e, n)));
+            return false;
+        case design::NetworkStatus::ratio_too_large:
+            refuse(r, Status::ratio,
+                   texts::ratio_too_large(n.resistance_ratio, n.anode_load_resistance,
+                                          entered(typed.load_resistance, e.load_resistance),
+                                          limit_text(least_q_for_ratio(e, r.methods.network),
+                                                     Rounding::up, e.loaded_q),
+                                          entered(typed.loaded_q, e.loaded_q)));
+            return false;
+        case design::NetworkStatus::designed:
+            break;
+    }
+    return true;
 }
 
 // The coil by both methods, the chosen one's turns in r.coil.
@@ -116,40 +144,51 @@ void add_coil(DesignResult& r, const design::CoilSizes& sizes, const TypedEntrie
     refuse(r, Status::coil_size, exact_coil_refusal(exact.status, sizes));
 }
 
+// The network for the held coil, as a designed network with the entries'
+// Q made the network's own by the method's definition; false when it was
+// refused.
+bool design_held(DesignResult& r, double inductance)
+{
+    const design::HeldNetworkOutcome held =
+        design::design_held_network(r.entries, r.methods.network, inductance);
+    r.network.network = held.network;
+    switch (held.status) {
+        case design::HeldStatus::invalid:
+            refuse(r, Status::invalid,
+                   entry_problem(r.entries).value_or(invalid_result(r.entries, held.network)));
+            return false;
+        case design::HeldStatus::unmatched:
+            refuse(r, Status::unmatched,
+                   texts::coil_unmatched(
+                       r.entries.frequency, inductance,
+                       limit_text(held.largest_inductance, Rounding::down, inductance)));
+            return false;
+        case design::HeldStatus::matched:
+            break;
+    }
+    const design::Network& n = held.network;
+    r.network.status = design::NetworkStatus::designed;
+    r.entries.loaded_q = n.anode_load_resistance / n.c1_reactance;
+    if (r.methods.network.q_method == design::QMethod::total)
+        r.entries.loaded_q += r.entries.load_resistance / n.c2_reactance;
+    return true;
+}
+
 }  // namespace
 
 DesignResult design_for(const design::Entries& e, const std::optional<design::CoilSizes>& sizes,
                         const Methods& methods, const TypedEntries& typed)
 {
-    DesignResult r{e,
-                   sizes,
-                   design::design_network(e, methods.network),
-                   std::nullopt,
-                   std::nullopt,
-                   Status::ok,
-                   {},
-                   methods,
-                   {},
-                   {},
-                   {},
-                   {},
-                   {},
-                   {}};
-    const design::Network& n = r.network.network;
-    switch (r.network.status) {
-        case design::NetworkStatus::invalid:
-            refuse(r, Status::invalid, entry_problem(e).value_or(invalid_result(e, n)));
-            return r;
-        case design::NetworkStatus::ratio_too_large:
-            refuse(r, Status::ratio,
-                   texts::ratio_too_large(
-                       n.resistance_ratio, n.anode_load_resistance,
-                       entered(typed.load_resistance, e.load_resistance),
-                       limit_text(least_q_for_ratio(e, methods.network), Rounding::up, e.loaded_q),
-                       entered(typed.loaded_q, e.loaded_q)));
-            return r;
-        case design::NetworkStatus::designed:
-            break;
+    DesignResult r{};
+    r.entries = e;
+    r.sizes = sizes;
+    r.network.status = design::NetworkStatus::invalid;
+    r.status = Status::ok;
+    r.methods = methods;
+    if (methods.hold_l) {
+        if (!design_held(r, *methods.hold_l)) return r;
+    } else if (!design_from_q(r, typed)) {
+        return r;
     }
     const double power = design::supplied_power(e);
     // The network screen designs whatever the power, and its row is written;
@@ -164,6 +203,16 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
     if (!add_figures(r, typed) || !sizes) return r;
     add_coil(r, *sizes, typed);
     return r;
+}
+
+void add_band_figures(DesignResult& d, const std::optional<design::Band>& band)
+{
+    d.band = band;
+    const Methods& m = d.methods;
+    if (!network_stands(d) || !d.ratings || (!band && !m.swr && !m.c1_min)) return;
+    d.band_figures = band_figures(d.entries, m, d.network.network, band, d.ratings->power_out);
+    if (!d.band_figures->unmatched.empty() && d.status == Status::ok)
+        refuse(d, Status::unmatched, d.band_figures->unmatched);
 }
 
 bool network_stands(const DesignResult& d)
@@ -205,6 +254,8 @@ std::string_view status_word(Status status)
             return "coil_size";
         case Status::tube_c:
             return "tube_c";
+        case Status::unmatched:
+            return "unmatched";
     }
     return "";
 }

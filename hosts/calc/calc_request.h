@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/band_plan.h"
 #include "design/q_methods.h"
 #include "design/ratings.h"
 
@@ -24,6 +25,11 @@ struct Methods {
     design::NetworkChoice network;                   // the R_a factor and the Q definition
     double tube_c = 0;                               // pF across C1 from the valve
     CoilMethod coil = CoilMethod::classic;
+    // Beyond a design from a Q: the coil held instead, every load of an SWR
+    // circle around R_L, the least C1 the build reaches.
+    std::optional<double> hold_l;  // uH
+    std::optional<double> swr;
+    std::optional<double> c1_min;  // pF
 };
 
 // The numbers of one design as they were typed, for the refusals that show
@@ -31,6 +37,16 @@ struct Methods {
 struct TypedEntries {
     std::string loaded_q, frequency, load_resistance;
     std::string former_diameter, winding_length, tube_c;
+};
+
+// The parts of a network as built, from the anode: C1 (pF), L (uH), C2 (pF).
+struct AnalysedParts {
+    double c1, inductance, c2;
+};
+
+// Frequencies from the first to the last in steps, MHz.
+struct Sweep {
+    double first, last, step;
 };
 
 struct Request {
@@ -58,6 +74,20 @@ struct Request {
     // As typed: the numbers but the frequency, and each of the frequencies.
     TypedEntries typed;
     std::vector<std::string> typed_frequencies;
+    // A band and a network held or as built. Each frequency's band, when
+    // it was given by its edges (-f LOW-HIGH, --band-plan): the frequency
+    // is then the band's tuning frequency.
+    std::vector<std::optional<design::Band>> band_of;
+    bool band_plan = false;                    // every band of the region
+    std::optional<design::Region> region;      // --region, with --band-plan
+    std::optional<design::TunePoint> tune_at;  // where a band is designed
+    std::optional<double> hold_l;              // uH: C1 and C2 for this coil
+    std::optional<double> swr;                 // every load of this SWR around R_L
+    std::optional<double> c1_min;              // pF the build's C1 reaches at least
+    std::optional<AnalysedParts> analyse;      // a network as built
+    std::optional<double> load_x;              // ohm, the load's reactance
+    std::optional<double> load_power;          // W into the load, for --analyse
+    std::optional<Sweep> sweep;                // MHz, the frequencies of --analyse
 };
 
 }  // namespace pitank::calculator
