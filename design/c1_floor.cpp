@@ -22,7 +22,7 @@ bool reaches_floor(Entries e, const NetworkChoice& choice, const HeldSpan& span,
 {
     e.loaded_q = q;
     const NetworkOutcome out = design_network(e, choice);
-    if (out.status != NetworkStatus::designed) return false;
+    if (!out.designed()) return false;
     return least_c1(held_coil_of(out.network), span) >= floor;
 }
 }  // namespace
@@ -52,7 +52,7 @@ std::optional<double> q_min_for_c1(const Entries& entries, const NetworkChoice& 
                                    const HeldSpan& span, double floor)
 {
     const NetworkOutcome first = design_network(entries, choice);
-    if (first.status == NetworkStatus::invalid) return std::nullopt;
+    if (first.status() == NetworkStatus::invalid) return std::nullopt;
     const auto works = [&](double q) { return reaches_floor(entries, choice, span, floor, q); };
     // Below the least Q the ratio admits no design: the search starts there.
     double lo = least_q(choice.q_method, first.network.resistance_ratio);

@@ -1,28 +1,26 @@
-// The Pi designed for a coil already wound instead of from a Q: R_a from
-// the entries as any design takes it, and C1 and C2 from the match with
-// the coil held into the entries' load at their frequency, the higher-Q
-// pair. The network's Q entry is not used.
+// The Pi designed for a coil already wound (or a roller inductor's
+// setting) instead of from a Q: C1 and C2 from the match with the coil
+// held into the match's load at its frequency, the higher-Q pair. The
+// match's Q is not used.
 #pragma once
 
-#include "design/held_inductor.h"
-#include "design/network.h"
+#include "design/network_type.h"
 #include "design/q_methods.h"
 #include "design/quantities.h"
 
 namespace pitank::design {
 
-// The held coil's network: designed when a pair matches, with every field
-// of a network (the reactances from the parts); unmatched, with R_a and
-// the ratio known and the largest coil that matches; invalid for entries
-// (but the Q) that are not positive, or a coil that is not.
-struct HeldNetworkOutcome {
-    HeldStatus status;
-    Network network;
-    double largest_inductance;  // uH, at the entries' frequency and load
-};
+// The Pi for the match with the coil of inductance (uH) held, as a designed
+// network: R_a, the ratio and the method's least Q, and when a pair of
+// positive capacitors matches, the parts and their reactances. Refused as
+// coil_too_large (the inductance against the largest that matches at that
+// frequency and load) when none does, and as out of range for a ratio or a
+// part that is not a normal number or a coil that is not positive.
+DesignedNetwork design_held_pi(const Match& match, QMethod q_method, double inductance);
 
-// Designs the network for the coil (uH) by the choice's R_a factor.
-HeldNetworkOutcome design_held_network(const Entries& entries, const NetworkChoice& choice,
-                                       double inductance);
+// The network's own loaded Q by the method's definition, from its
+// reactances: R_a / X_C1, plus R_L / X_C2 for the total Q; a design from
+// that Q gives the same network when it is the higher-Q pair.
+double own_q(const DesignedNetwork& network, QMethod q_method, double load_resistance);
 
 }  // namespace pitank::design

@@ -48,11 +48,11 @@ void output_rows_to_file(std::span<const ResultRow> rows)
 {
     if (append_to_table(result_file.name, rows, TableFiles::any).outcome != TableOutcome::written) {
         message_box(file_failed);
-        default_menu_item = 5;  // Enter tries again
+        default_menu_item = output_item;  // Enter tries again
         return;
     }
     confirm_tones();
-    default_menu_item = 2;
+    default_menu_item = other_frequency_item;
 }
 
 void output_to_printer(const ResultRow& row)
@@ -61,7 +61,7 @@ void output_to_printer(const ResultRow& row)
     if (io_result() != 0) {
         abandon(result_file);
         message_box(printing_failed);
-        default_menu_item = 5;
+        default_menu_item = output_item;
         return;
     }
     const bool header_due = !printer_header_done;
@@ -72,7 +72,7 @@ void output_to_printer(const ResultRow& row)
             close(result_file);
             (void)io_result();
             message_box(printer_not_ready);
-            default_menu_item = 5;
+            default_menu_item = output_item;
             return;
         }
     }
@@ -82,12 +82,12 @@ void output_to_printer(const ResultRow& row)
         // The job was lost, with its header if it carried one. A printer
         // that is not ready says so whether or not the header went before.
         message_box(code == io_printer_not_ready ? printer_not_ready : printing_failed);
-        default_menu_item = 5;
+        default_menu_item = output_item;
         return;
     }
     if (header_due) {
         printer_header_done = true;
-        default_menu_item = 2;
+        default_menu_item = other_frequency_item;
     }
 }
 

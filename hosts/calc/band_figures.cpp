@@ -5,6 +5,7 @@
 #include "design/c1_floor.h"
 #include "design/held_inductor.h"
 #include "design/ladder.h"
+#include "design/pi_network.h"
 #include "hosts/calc/calc_texts.h"
 #include "text/numbers.h"
 
@@ -32,35 +33,36 @@ std::optional<EdgeMatch> edge_match(const design::HeldCoil& coil, double frequen
 
 }  // namespace
 
-BandFigures band_figures(const design::Entries& e, const Methods& methods,
-                         const design::Network& network, const std::optional<design::Band>& band,
-                         double power_out)
+BandFigures band_figures(const design::Design& d, const std::optional<design::Band>& band,
+                         const Beyond& beyond)
 {
     BandFigures b;
     b.band = band;
-    const design::HeldCoil coil = design::held_coil_of(network);
+    const design::Entries& e = d.entries;
+    const design::HeldCoil coil = design::held_coil_of(design::pi_view(d.network));
     const double r_l = e.load_resistance;
-    design::HeldSpan span{{e.frequency}, r_l, methods.swr};
+    design::HeldSpan span{{e.frequency}, r_l, beyond.swr};
     if (band) {
         span.frequencies = {band->low, band->high};
         b.low = edge_match(coil, band->low, r_l, b.unmatched);
         b.high = edge_match(coil, band->high, r_l, b.unmatched);
     }
-    if (methods.swr) {
+    if (beyond.swr) {
         for (const double f : span.frequencies) {
             const design::CircleFigures c =
-                design::circle_figures(coil, f, r_l, *methods.swr, power_out);
+                design::circle_figures(coil, f, r_l, *beyond.swr, d.ratings->power_out);
             b.circle = b.circle ? design::joined(*b.circle, c) : c;
         }
     }
-    if (methods.c1_min) {
+    if (beyond.c1_min) {
         // The build's least C1 is the variable's and the strays'; the
         // valve's capacitance stands across it too.
-        const double floor = *methods.c1_min + methods.tube_c;
+        const double floor = *beyond.c1_min + d.methods.tube_c;
         const double least = design::least_c1(coil, span);
         b.c1_too_small = !(least >= floor);
-        if (*b.c1_too_small && !methods.hold_l)
-            b.q_min_for_c1 = design::q_min_for_c1(e, methods.network, span, floor);
+        // A held coil has no Q to raise.
+        if (*b.c1_too_small && !d.methods.held_inductance)
+            b.q_min_for_c1 = design::q_min_for_c1(e, d.methods.network, span, floor);
     }
     return b;
 }

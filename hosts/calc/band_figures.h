@@ -8,7 +8,7 @@
 #include <string>
 
 #include "design/band_plan.h"
-#include "design/quantities.h"
+#include "design/design_run.h"
 #include "design/swr_circle.h"
 #include "hosts/calc/calc_request.h"
 
@@ -28,11 +28,10 @@ struct BandFigures {
     std::string unmatched;                        // why an edge has no match; empty when both do
 };
 
-// The figures of the network designed for the entries (at the band's
-// tuning frequency when there is a band) by the methods, with its coil
-// held, for the output power (W); with the methods' SWR and least C1.
-BandFigures band_figures(const design::Entries& entries, const Methods& methods,
-                         const design::Network& network, const std::optional<design::Band>& band,
-                         double power_out);
+// The figures of a design whose network stands and was rated (at the
+// band's tuning frequency when there is a band), with its coil held, at
+// its output power; with the SWR and the least C1 asked.
+BandFigures band_figures(const design::Design& design, const std::optional<design::Band>& band,
+                         const Beyond& beyond);
 
 }  // namespace pitank::calculator

@@ -68,8 +68,8 @@ std::optional<std::array<double, count>> number_list(std::string_view value)
 // Any option of a band or of a network held was given.
 bool band_options_given(const Request& r)
 {
-    return r.band_plan || r.region || r.tune_at || r.methods.hold_l || r.methods.swr ||
-           r.methods.c1_min ||
+    return r.band_plan || r.region || r.tune_at || r.methods.held_inductance || r.beyond.swr ||
+           r.beyond.c1_min ||
            std::any_of(r.band_of.begin(), r.band_of.end(), [](const auto& b) { return b; });
 }
 
@@ -78,15 +78,15 @@ bool band_options_given(const Request& r)
 // and --sweep for its frequencies.
 std::string settle_analysis(Request& r)
 {
-    const Methods defaults;
-    const bool design_entry = r.anode_voltage || r.anode_current || r.loaded_q || r.bands ||
-                              r.former_diameter || r.winding_length || r.append_file ||
-                              r.table_file || r.inductance || r.power || r.factor_k ||
-                              r.class_factor || r.tube_c_given ||
-                              r.methods.network.q_method != defaults.network.q_method ||
-                              r.methods.efficiency != defaults.efficiency ||
-                              r.methods.coil != defaults.coil || r.band_plan || r.region ||
-                              r.tune_at || r.methods.hold_l || r.methods.swr || r.methods.c1_min;
+    const design::Methods defaults;
+    const bool design_entry =
+        r.anode_voltage || r.anode_current || r.loaded_q || r.bands || r.former_diameter ||
+        r.winding_length || r.append_file || r.table_file || r.inductance || r.power ||
+        r.factor_k || r.class_factor || r.tube_c_given ||
+        r.methods.network.q_method != defaults.network.q_method ||
+        r.methods.efficiency != defaults.efficiency || r.methods.coil != defaults.coil ||
+        r.band_plan || r.region || r.tune_at || r.methods.held_inductance || r.beyond.swr ||
+        r.beyond.c1_min;
     if (design_entry) return std::string(texts::analyse_alone);
     if (!r.load_resistance || (r.frequencies.empty() && !r.sweep))
         return std::string(texts::analyse_needs);
@@ -131,12 +131,12 @@ std::optional<design::Band> band_item(std::string_view item)
 
 Taken take_hold_l(Request& r, std::string_view value, std::string_view option)
 {
-    return take_number(value, option, positive, texts::range_positive, r.methods.hold_l);
+    return take_number(value, option, positive, texts::range_positive, r.methods.held_inductance);
 }
 
 Taken take_swr(Request& r, std::string_view value, std::string_view option)
 {
-    return take_number(value, option, above_one, texts::range_above_one, r.methods.swr);
+    return take_number(value, option, above_one, texts::range_above_one, r.beyond.swr);
 }
 
 Taken take_band_plan(Request& r, std::string_view, std::string_view)
@@ -174,7 +174,7 @@ Taken take_tune_at(Request& r, std::string_view value, std::string_view option)
 
 Taken take_c1_min(Request& r, std::string_view value, std::string_view option)
 {
-    return take_number(value, option, not_negative, texts::range_not_negative, r.methods.c1_min);
+    return take_number(value, option, not_negative, texts::range_not_negative, r.beyond.c1_min);
 }
 
 Taken take_analyse(Request& r, std::string_view value, std::string_view option)
@@ -220,7 +220,7 @@ std::string settle_bands(Request& r)
     if (r.band_plan && (r.bands || !r.frequencies.empty()))
         return std::string(texts::band_plan_alone);
     if (r.region && !r.band_plan) return std::string(texts::region_needs_band_plan);
-    if (r.methods.hold_l && r.loaded_q) return std::string(texts::hold_l_without_q);
+    if (r.methods.held_inductance && r.loaded_q) return std::string(texts::hold_l_without_q);
     if (r.band_plan) {
         for (const design::Band& band : design::band_plan(r.region.value_or(design::Region::one))) {
             r.band_of.emplace_back(band);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "design/pi_network.h"
 #include "hosts/calc/calc_texts.h"
 #include "hosts/calc/output_formats.h"
 #include "text/numbers.h"
@@ -174,16 +175,16 @@ void add_ranges(BandPlanLine& line, const BandFigures& b, double tube_c)
 BandPlanLine line_of(const DesignResult& d)
 {
     const design::Band band =
-        d.band.value_or(design::Band{"", d.entries.frequency, d.entries.frequency});
+        d.band.value_or(design::Band{"", d.design.entries.frequency, d.design.entries.frequency});
     BandPlanLine line{};
     line.band = band.name;
     line.low = band.low;
     line.high = band.high;
-    line.tune = d.entries.frequency;
+    line.tune = d.design.entries.frequency;
     line.refused = d.message;
-    if (!network_stands(d)) return line;
-    const double tube_c = d.methods.tube_c;
-    line.inductance = d.network.network.inductance;
+    if (!design::network_stands(d.design)) return line;
+    const double tube_c = d.design.methods.tube_c;
+    line.inductance = design::pi_view(d.design.network).inductance;
     if (!d.band_figures) return line;
     const BandFigures& b = *d.band_figures;
     if (b.low) line.c1_low = b.low->c1 - tube_c, line.c2_low = b.low->c2;
@@ -203,14 +204,14 @@ std::string band_plan_text(const std::vector<DesignResult>& designs, design::Tun
     BandPlanHeading heading{};
     if (!designs.empty()) {
         const DesignResult& d = designs.front();
-        const Methods& m = d.methods;
-        heading.anode_load = d.network.network.anode_load_resistance;
-        if (!m.hold_l) heading.loaded_q = d.entries.loaded_q;
+        const design::Methods& m = d.design.methods;
+        heading.anode_load = d.design.network.anode_load_resistance;
+        if (!m.held_inductance) heading.loaded_q = d.design.entries.loaded_q;
         heading.q_method = m.network.q_method == design::QMethod::total ? "total" : "classic";
-        heading.load = d.entries.load_resistance;
-        heading.swr = m.swr;
+        heading.load = d.design.entries.load_resistance;
+        heading.swr = d.beyond.swr;
         heading.tube_c = m.tube_c;
-        heading.c1_min = m.c1_min;
+        heading.c1_min = d.beyond.c1_min;
     }
     heading.tune_point = translated(tune_word(tune));
     return band_plan_text(heading, lines);

@@ -1,15 +1,14 @@
-// One design of pitank-calc: the network for a set of entries, the supplied
-// power and, with the two sizes, the coil; or the refusal, in words.
+// One design of pitank-calc: the design run for a set of entries, and its
+// refusal, if any, as a status and in words.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "design/coil.h"
-#include "design/exact_coil.h"
-#include "design/network.h"
-#include "design/ratings.h"
+#include "design/design_run.h"
+#include "design/refusal.h"
+#include "design/table_text.h"
 #include "hosts/calc/band_figures.h"
 #include "hosts/calc/calc_request.h"
 
@@ -18,56 +17,48 @@ namespace pitank::calculator {
 enum class Status { ok, invalid, ratio, coil_size, tube_c, unmatched };
 
 struct DesignResult {
-    design::Entries entries;
-    std::optional<design::CoilSizes> sizes;
-    design::NetworkOutcome network;
-    std::optional<double> power;              // W, known with a designed network
-                                              // whose V * I a double can hold
-    std::optional<design::CoilOutcome> coil;  // tried with sizes and a designed network
+    design::Design design;
     Status status;
     std::string message;  // why it was refused; empty when ok
-    // Beyond the network, known with a designed network: its methods, the
-    // parts' ratings and the harmonics' attenuation (dB), C1 less the
-    // valve's capacitance; with a coil the turns by both methods (the coil
-    // above has the chosen method's).
-    Methods methods;
-    std::optional<design::Ratings> ratings;
-    std::optional<double> h2, h3;
-    std::optional<double> c1_net;
-    std::optional<double> turns_classic, turns_exact;
-    // The loaded Q of the network by stored energy; the band it was
-    // designed for, and what its coil held does there and on an SWR circle.
-    std::optional<double> q_loaded;
+    // Beyond the design: the band it was designed for, what was asked of
+    // it there, and what its coil held does across it and its loads.
     std::optional<design::Band> band;
+    Beyond beyond;
     std::optional<BandFigures> band_figures;
 };
 
 // Designs for the entries the way the full-screen program does, refusing
 // what it refuses, by the methods (the defaults are the program's own); a
 // valve whose capacitance leaves no C1 and an exact coil of no length are
-// refused too. With the coil held, C1 and C2 come from the match instead
-// of the entries' Q, which becomes the network's own Q by the method's
-// definition, and a coil too large to match is refused as unmatched. A refusal that quotes a limit
-// rounds it so that it is taken and shows the numbers beside it as typed.
+// refused too. A refusal that quotes a limit rounds it so that it is taken
+// and shows the numbers beside it as typed.
 DesignResult design_for(const design::Entries& entries,
-                        const std::optional<design::CoilSizes>& sizes, const Methods& methods = {},
-                        const TypedEntries& typed = {});
+                        const std::optional<design::CoilSizes>& sizes,
+                        const design::Methods& methods = {}, const TypedEntries& typed = {});
 
 // The figures of the design's coil held across the band it was designed
-// for and the methods' SWR circle and least C1; an edge the coil does not
+// for, the SWR circle and the least C1 asked; an edge the coil does not
 // match refuses the design as unmatched, its network standing.
-void add_band_figures(DesignResult& design, const std::optional<design::Band>& band);
+void add_band_figures(DesignResult& design, const std::optional<design::Band>& band,
+                      const Beyond& beyond);
 
-// The network's parts are the design's: it was designed, and not refused
-// for the valve's capacitance.
-bool network_stands(const DesignResult& design);
+// The design's loaded Q by the methods' definition: the entries' Q, or the
+// network's own when its coil was held; none when a held coil matched
+// nothing.
+std::optional<double> design_q(const DesignResult& design);
 
-// Why the sizes gave no classic coil: sizes no coil can have (shown as
-// typed), or allowed sizes whose turns or wire are out of range.
-std::string coil_refusal(const design::CoilSizes& sizes, const TypedEntries& typed = {});
+// The table row of a design that was made: its entries, C1, L and C2, and
+// the coil when one was asked.
+design::TableRow table_row(const DesignResult& design);
 
-// Why the sizes gave no exact coil, by the status exact_turns gave.
-std::string exact_coil_refusal(design::ExactCoilStatus status, const design::CoilSizes& sizes);
+// The status a refusal gives a design.
+Status status_of(const design::Refusal& refusal);
+
+// Why the sizes gave no coil, by the refusal of the classic or the exact
+// coil: sizes no coil can have (shown as typed), an exact coil of no length,
+// or allowed sizes whose turns or wire are out of range.
+std::string coil_refusal(const design::Refusal& refusal, const design::CoilSizes& sizes,
+                         const TypedEntries& typed = {});
 
 // The word csv and json give a status.
 std::string_view status_word(Status status);

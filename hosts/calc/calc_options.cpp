@@ -217,7 +217,7 @@ std::string check(const Request& r)
     const std::pair<bool, std::string_view> required[] = {
         {r.anode_voltage.has_value(), "voltage"},
         {r.anode_current.has_value(), "current"},
-        {r.loaded_q.has_value() || r.methods.hold_l.has_value(), "q"},
+        {r.loaded_q.has_value() || r.methods.held_inductance.has_value(), "q"},
         {r.load_resistance.has_value(), "load"},
     };
     for (const auto& [given, long_name] : required)

@@ -6,37 +6,24 @@
 #include <vector>
 
 #include "design/band_plan.h"
-#include "design/q_methods.h"
-#include "design/ratings.h"
+#include "design/methods.h"
 
 namespace pitank::calculator {
 
 enum class Format { text, csv, json };
-
-enum class CoilMethod {
-    classic,  // the turns formula of the full-screen program
-    exact,    // the current-sheet inductance with Nagaoka's coefficient
-};
-
-// How a design is made beyond its entries; the defaults are the full-screen
-// program's own.
-struct Methods {
-    double efficiency = design::default_efficiency;  // anode efficiency, 0 to 1
-    design::NetworkChoice network;                   // the R_a factor and the Q definition
-    double tube_c = 0;                               // pF across C1 from the valve
-    CoilMethod coil = CoilMethod::classic;
-    // Beyond a design from a Q: the coil held instead, every load of an SWR
-    // circle around R_L, the least C1 the build reaches.
-    std::optional<double> hold_l;  // uH
-    std::optional<double> swr;
-    std::optional<double> c1_min;  // pF
-};
 
 // The numbers of one design as they were typed, for the refusals that show
 // them beside a limit; empty for one not typed (a frequency of --bands).
 struct TypedEntries {
     std::string loaded_q, frequency, load_resistance;
     std::string former_diameter, winding_length, tube_c;
+};
+
+// What is asked of a design beyond itself: every load of an SWR circle
+// around R_L, and the least C1 the build reaches.
+struct Beyond {
+    std::optional<double> swr;
+    std::optional<double> c1_min;  // pF
 };
 
 // The parts of a network as built, from the anode: C1 (pF), L (uH), C2 (pF).
@@ -65,7 +52,7 @@ struct Request {
     bool help = false;
     bool version = false;
     // Beyond the entries: the methods and what the coil calculator takes.
-    Methods methods;
+    design::Methods methods;
     std::optional<double> factor_k;      // -K, --factor
     std::optional<double> class_factor;  // --class, as its factor
     bool tube_c_given = false;           // --tube-c
@@ -81,9 +68,7 @@ struct Request {
     bool band_plan = false;                    // every band of the region
     std::optional<design::Region> region;      // --region, with --band-plan
     std::optional<design::TunePoint> tune_at;  // where a band is designed
-    std::optional<double> hold_l;              // uH: C1 and C2 for this coil
-    std::optional<double> swr;                 // every load of this SWR around R_L
-    std::optional<double> c1_min;              // pF the build's C1 reaches at least
+    Beyond beyond;                             // --swr, --c1-min
     std::optional<AnalysedParts> analyse;      // a network as built
     std::optional<double> load_x;              // ohm, the load's reactance
     std::optional<double> load_power;          // W into the load, for --analyse

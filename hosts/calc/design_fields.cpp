@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "design/pi_network.h"
 #include "hosts/calc/calc_texts.h"
 
 namespace pitank::calculator {
@@ -28,16 +29,17 @@ struct Field {
     bool text_beyond_design = false;
 };
 
+// C1, L and C2: the network's first three parts, seen as the Pi's.
 Value network_value(const DesignResult& d, double design::Network::*figure)
 {
-    if (!network_stands(d)) return {};
-    return d.network.network.*figure;
+    if (!design::network_stands(d.design)) return {};
+    return design::pi_view(d.design.network).*figure;
 }
 
 Value coil_value(const DesignResult& d, double design::Coil::*figure)
 {
-    if (!d.coil || d.coil->status != design::CoilStatus::designed) return {};
-    return d.coil->coil.*figure;
+    if (!d.design.coil) return {};
+    return (*d.design.coil).*figure;
 }
 
 // A figure beyond the range of a double is no value: it has no number to
@@ -49,8 +51,8 @@ Value finite(double figure)
 
 Value rating_value(const DesignResult& d, double design::Ratings::*figure)
 {
-    if (!d.ratings) return {};
-    return finite((*d.ratings).*figure);
+    if (!d.design.pi_ratings) return {};
+    return finite((*d.design.pi_ratings).*figure);
 }
 
 Value known(const std::optional<double>& figure)
@@ -60,12 +62,13 @@ Value known(const std::optional<double>& figure)
 
 Value q_method_word(const DesignResult& d)
 {
-    return std::string(d.methods.network.q_method == design::QMethod::total ? "total" : "classic");
+    const bool total = d.design.methods.network.q_method == design::QMethod::total;
+    return std::string(total ? "total" : "classic");
 }
 
 Value coil_method_word(const DesignResult& d)
 {
-    return std::string(d.methods.coil == CoilMethod::exact ? "exact" : "classic");
+    return std::string(d.design.methods.coil == design::CoilMethod::exact ? "exact" : "classic");
 }
 
 Value circle_value(const DesignResult& d, double design::CircleFigures::*figure)
@@ -89,30 +92,27 @@ Value edge_value(const DesignResult& d, std::optional<EdgeMatch> BandFigures::*e
 
 Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 {
-    if (!d.sizes) return {};
-    return (*d.sizes).*size;
+    if (!d.design.sizes) return {};
+    return (*d.design.sizes).*size;
 }
 
 // clang-format off
 const auto fields = std::to_array<Field>({
     {{"voltage_v", texts::head_voltage, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.entries.anode_voltage; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.anode_voltage; }},
     {{"current_ma", texts::head_current, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.entries.anode_current; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.anode_current; }},
     // With the coil held the Q is the network's own, known once it matched.
     {{"q", texts::head_q, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value {
-         if (d.methods.hold_l && !network_stands(d)) return {};
-         return d.entries.loaded_q;
-     }},
+     [](const DesignResult& d) { return known(design_q(d)); }},
     {{"frequency_mhz", texts::head_frequency, TextPlace::column}, false,
-     [](const DesignResult& d) -> Value { return d.entries.frequency; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.frequency; }},
     {{"load_ohm", texts::head_load, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.entries.load_resistance; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.load_resistance; }},
     // R_a is known before a ratio is refused, and told then too.
     {{"anode_load_ohm", texts::head_anode_load, TextPlace::column}, false,
      [](const DesignResult& d) -> Value {
-         const double r_a = d.network.network.anode_load_resistance;
+         const double r_a = d.design.network.anode_load_resistance;
          return r_a != 0 ? Value(r_a) : Value();
      }},
     {{"c1_pf", texts::head_c1, TextPlace::column}, false,
@@ -122,7 +122,7 @@ const auto fields = std::to_array<Field>({
     {{"c2_pf", texts::head_c2, TextPlace::column}, false,
      [](const DesignResult& d) { return network_value(d, &design::Network::c2); }},
     {{"power_w", texts::head_power, TextPlace::column}, false,
-     [](const DesignResult& d) -> Value { return d.power ? Value(*d.power) : Value(); }},
+     [](const DesignResult& d) { return known(d.design.supplied_power); }},
     {{"diameter_cm", texts::head_diameter_cm, TextPlace::heading}, true,
      [](const DesignResult& d) { return size_value(d, &design::CoilSizes::former_diameter); }},
     {{"length_cm", texts::head_length_cm, TextPlace::heading}, true,
@@ -133,8 +133,8 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) { return coil_value(d, &design::Coil::wire_diameter); }},
     {{"wire_fits", texts::head_fits, TextPlace::column}, true,
      [](const DesignResult& d) -> Value {
-         if (!d.coil || d.coil->status != design::CoilStatus::designed) return {};
-         return design::wire_fits(d.coil->coil, *d.sizes);
+         if (!d.design.coil) return {};
+         return design::wire_fits(*d.design.coil, *d.design.sizes);
      }},
     {{"status", "", TextPlace::hidden}, false,
      [](const DesignResult& d) -> Value { return std::string(status_word(d.status)); }},
@@ -143,9 +143,9 @@ const auto fields = std::to_array<Field>({
     // The figures beyond the network come after the fields above, which
     // keep their places.
     {{"efficiency", texts::head_efficiency, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.methods.efficiency; }},
+     [](const DesignResult& d) -> Value { return d.design.methods.efficiency; }},
     {{"factor_k", texts::head_factor, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.methods.network.factor_k; }},
+     [](const DesignResult& d) -> Value { return d.design.methods.network.factor_k; }},
     {{"q_method", texts::head_q_method, TextPlace::heading}, false, q_method_word},
     {{"power_out_w", texts::head_power_out, TextPlace::column}, false,
      [](const DesignResult& d) { return rating_value(d, &design::Ratings::power_out); }},
@@ -164,23 +164,23 @@ const auto fields = std::to_array<Field>({
     {{"c2_current_a", texts::head_c2_current, TextPlace::column}, false,
      [](const DesignResult& d) { return rating_value(d, &design::Ratings::c2_current); }},
     {{"h2_db", texts::head_h2, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.h2); }},
+     [](const DesignResult& d) { return known(d.design.h2); }},
     {{"h3_db", texts::head_h3, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.h3); }},
+     [](const DesignResult& d) { return known(d.design.h3); }},
     {{"tube_c_pf", texts::head_tube_c, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.methods.tube_c; }, true},
+     [](const DesignResult& d) -> Value { return d.design.methods.tube_c; }, true},
     {{"c1_net_pf", texts::head_c1_net, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.c1_net); }, true},
+     [](const DesignResult& d) { return known(d.design.c1_net); }, true},
     {{"coil_method", texts::head_coil_method, TextPlace::heading}, true, coil_method_word},
     {{"turns_classic", texts::head_turns_classic, TextPlace::column}, true,
-     [](const DesignResult& d) { return known(d.turns_classic); }},
+     [](const DesignResult& d) { return known(d.design.turns_classic); }},
     {{"turns_exact", texts::head_turns_exact, TextPlace::column}, true,
-     [](const DesignResult& d) { return known(d.turns_exact); }},
+     [](const DesignResult& d) { return known(d.design.turns_exact); }},
     // The network with its coil held, across a band and into a real antenna.
     {{"q_loaded", texts::head_q_loaded, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.q_loaded); }, false, Group::always, true},
+     [](const DesignResult& d) { return known(d.design.q_loaded); }, false, Group::always, true},
     {{"swr", texts::head_swr, TextPlace::heading}, false,
-     [](const DesignResult& d) { return known(d.methods.swr); }, false, Group::swr},
+     [](const DesignResult& d) { return known(d.beyond.swr); }, false, Group::swr},
     {{"c1_min_pf", texts::head_c1_min, TextPlace::column}, false,
      [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_min); },
      false, Group::swr},
@@ -218,7 +218,7 @@ const auto fields = std::to_array<Field>({
     {{"f_high_mhz", texts::head_f_high, TextPlace::column}, false,
      [](const DesignResult& d) { return band_edge(d, &design::Band::high); }, false, Group::band},
     {{"tune_mhz", texts::head_tune, TextPlace::column}, false,
-     [](const DesignResult& d) { return d.band ? Value(d.entries.frequency) : Value(); },
+     [](const DesignResult& d) { return d.band ? Value(d.design.entries.frequency) : Value(); },
      false, Group::band},
     {{"c1_low_pf", texts::head_c1_low, TextPlace::column}, false,
      [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c1); },
@@ -252,18 +252,18 @@ const auto fields = std::to_array<Field>({
 });
 // clang-format on
 
-// Which groups of fields the designs ask for: the methods are the run's,
+// Which groups of fields the designs ask for: what is asked is the run's,
 // the same in every design; a band may be one design's of several.
 bool group_wanted(Group group, const std::vector<DesignResult>& designs)
 {
     if (group == Group::always) return true;
     if (designs.empty()) return false;
-    const Methods& m = designs.front().methods;
+    const Beyond& asked = designs.front().beyond;
     switch (group) {
         case Group::swr:
-            return m.swr.has_value();
+            return asked.swr.has_value();
         case Group::c1_min:
-            return m.c1_min.has_value();
+            return asked.c1_min.has_value();
         case Group::band:
         case Group::always:
             break;
@@ -277,8 +277,9 @@ bool group_wanted(Group group, const std::vector<DesignResult>& designs)
 bool beyond_design(const std::vector<DesignResult>& designs)
 {
     if (designs.empty()) return false;
-    const Methods& m = designs.front().methods;
-    return m.hold_l || m.swr || m.c1_min || group_wanted(Group::band, designs);
+    const DesignResult& d = designs.front();
+    return d.design.methods.held_inductance || d.beyond.swr || d.beyond.c1_min ||
+           group_wanted(Group::band, designs);
 }
 
 }  // namespace
@@ -288,7 +289,7 @@ Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil)
     Listing listing;
     // Without a valve's capacitance C1 net is C1 itself: the text table
     // does not show it twice.
-    const bool tube = !designs.empty() && designs.front().methods.tube_c > 0;
+    const bool tube = !designs.empty() && designs.front().design.methods.tube_c > 0;
     const bool beyond = beyond_design(designs);
     std::vector<const Field*> taken;
     for (const Field& f : fields) {

@@ -88,11 +88,9 @@ int design_all(const Request& r)
         const design::Entries entries{*r.anode_voltage, *r.anode_current, r.loaded_q.value_or(1),
                                       frequencies[i], *r.load_resistance};
         DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, i));
-        add_band_figures(d, i < r.band_of.size() ? r.band_of[i] : std::nullopt);
+        add_band_figures(d, i < r.band_of.size() ? r.band_of[i] : std::nullopt, r.beyond);
         if (d.status == Status::ok) {
-            const design::Coil coil = d.coil ? d.coil->coil : design::Coil{};
-            rows.push_back(design::table_row(d.entries, d.network.network,
-                                             sizes.value_or(design::CoilSizes{}), coil));
+            rows.push_back(table_row(d));
         } else {
             refused = true;
         }

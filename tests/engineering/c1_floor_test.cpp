@@ -20,8 +20,7 @@ bool works(Entries e, const NetworkChoice& choice, const HeldSpan& span, double 
 {
     e.loaded_q = q;
     const NetworkOutcome out = design_network(e, choice);
-    return out.status == NetworkStatus::designed &&
-           least_c1(held_coil_of(out.network), span) >= floor;
+    return out.designed() && least_c1(held_coil_of(out.network), span) >= floor;
 }
 
 TEST(C1Floor, AtTheDesignsFrequencyTheLeastQIsTheValvesClosedForm)
@@ -39,7 +38,9 @@ TEST(C1Floor, AtTheDesignsFrequencyTheLeastQIsTheValvesClosedForm)
             const std::optional<double> q = q_min_for_c1(c.entries, choice, span, c.floor);
             ASSERT_TRUE(q) << c.floor;
             const Network n = design_network(c.entries, choice).network;
-            const double reference = least_q_for_tube(method, c.entries, n, c.floor);
+            const Match match{n.anode_load_resistance, c.entries.loaded_q, c.entries.frequency,
+                              c.entries.load_resistance};
+            const double reference = least_q_for_tube(method, match, c.floor);
             // Rounded up to a hundredth: never below the closed form, and
             // no more than a hundredth above it.
             EXPECT_GE(*q, reference) << c.floor;

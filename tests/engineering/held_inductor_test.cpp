@@ -17,6 +17,7 @@
 #include "design/held_network.h"
 #include "design/ladder.h"
 #include "design/network.h"
+#include "design/pi_network.h"
 #include "seeded_designs.h"
 
 namespace pitank::design {
@@ -157,11 +158,13 @@ TEST(HeldInductor, ValuesThatAreNotPositiveAreInvalid)
 TEST(HeldNetwork, TheCoilOfADesignGivesTheDesignWithItsReactances)
 {
     for (const auto& [e, n, choice] : seeded_designs(500)) {
-        const HeldNetworkOutcome held = design_held_network(e, choice, n.inductance);
-        ASSERT_EQ(held.status, HeldStatus::matched) << e.loaded_q;
-        const Network& h = held.network;
+        const Match match{n.anode_load_resistance, e.loaded_q, e.frequency, e.load_resistance};
+        const DesignedNetwork held = design_held_pi(match, choice.q_method, n.inductance);
+        ASSERT_TRUE(passed(held.refusal)) << e.loaded_q;
+        const Network h = pi_view(held);
         EXPECT_EQ(h.anode_load_resistance, n.anode_load_resistance);
         EXPECT_EQ(h.resistance_ratio, n.resistance_ratio);
+        EXPECT_EQ(held.least_q, least_q(choice.q_method, n.resistance_ratio));
         EXPECT_EQ(h.inductance, n.inductance);
         // The coil alone takes the higher-Q pair; a design from a low Q
         // may be the other one.
@@ -173,6 +176,11 @@ TEST(HeldNetwork, TheCoilOfADesignGivesTheDesignWithItsReactances)
             ASSERT_TRUE(pairs[1]) << e.loaded_q;
             EXPECT_LE(relative_deviation(pairs[1]->c2, n.c2), 1e-12) << e.loaded_q;
             EXPECT_GT(h.c2, n.c2);
+        } else {
+            // Its own Q is the design's.
+            EXPECT_LE(
+                relative_deviation(own_q(held, choice.q_method, e.load_resistance), e.loaded_q),
+                1e-12);
         }
         for (const auto& [x, c] :
              {std::pair{h.c1_reactance, h.c1}, std::pair{h.c2_reactance, h.c2}})
@@ -180,14 +188,21 @@ TEST(HeldNetwork, TheCoilOfADesignGivesTheDesignWithItsReactances)
         EXPECT_LE(relative_deviation(h.inductive_reactance, two_pi * e.frequency * n.inductance),
                   1e-15);
     }
-    Entries bad = seeded_designs(1).front().entries;
-    bad.anode_current = 0;
-    EXPECT_EQ(design_held_network(bad, {}, 2).status, HeldStatus::invalid);
-    const Entries typical{2000, 400, 12, 14.2, 75};
-    const HeldNetworkOutcome too_large = design_held_network(typical, {}, 50);
-    EXPECT_EQ(too_large.status, HeldStatus::unmatched);
-    EXPECT_EQ(too_large.network.anode_load_resistance, 2500);
-    EXPECT_EQ(too_large.largest_inductance, largest_matching_inductance(14.2, 75, 2500));
+}
+
+TEST(HeldNetwork, ACoilTooLargeOrNotPositiveIsRefused)
+{
+    const Match typical{2500, 12, 14.2, 75};
+    const DesignedNetwork too_large = design_held_pi(typical, QMethod::classic, 50);
+    EXPECT_EQ(too_large.refusal.reason, Reason::coil_too_large);
+    EXPECT_EQ(too_large.refusal.quantity, Quantity::held_inductance);
+    EXPECT_EQ(too_large.refusal.value, 50);
+    EXPECT_EQ(too_large.refusal.limit, largest_matching_inductance(14.2, 75, 2500));
+    EXPECT_EQ(too_large.anode_load_resistance, 2500);
+    EXPECT_TRUE(too_large.parts.empty());
+    for (const double l : {0.0, -1.0, std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(design_held_pi(typical, QMethod::classic, l).refusal.reason, Reason::not_positive)
+            << l;
 }
 
 }  // namespace

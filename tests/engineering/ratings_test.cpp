@@ -32,7 +32,8 @@ std::vector<Designed> designs()
         for (const QMethod method : {QMethod::classic, QMethod::total})
             for (const double k : {classic_factor, 1.5}) {
                 const NetworkOutcome n = design_network(e, {k, method});
-                if (n.status == NetworkStatus::designed) out.push_back({e, n.network, {k, method}});
+                if (n.status() == NetworkStatus::designed)
+                    out.push_back({e, n.network, {k, method}});
             }
     return out;
 }

@@ -22,7 +22,7 @@ std::vector<Designed> seeded_designs(std::size_t count)
         const NetworkChoice choice{out.size() % 4 < 2 ? classic_factor : 1.5,
                                    out.size() % 2 == 0 ? QMethod::classic : QMethod::total};
         const NetworkOutcome n = design_network(e, choice);
-        if (n.status == NetworkStatus::designed) out.push_back({e, n.network, choice});
+        if (n.designed()) out.push_back({e, n.network, choice});
     }
     return out;
 }
