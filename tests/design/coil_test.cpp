@@ -89,7 +89,7 @@ class BadSizes : public testing::TestWithParam<BadSize> {};
 
 TEST_P(BadSizes, AdmitNoCoil)
 {
-    const CoilOutcome out = worked_coil(GetParam());
+    const CoilOutcome out = worked_coil(GetParam().sizes);
     EXPECT_FALSE(out.designed());
     EXPECT_EQ(out.coil.turns, 0);
     EXPECT_EQ(out.coil.wire_diameter, 0);

@@ -119,9 +119,9 @@ TEST(DetailsWindowExactCoil, NamesTheEntryThatMadeItImpossible)
     };
     // clang-format off
     const Case cases[] = {
-        {"no winding length",     typed_design,                   "\r5\r0\r ",           "-  (l = 0)"},
-        {"too short for its D",   typed_design,                   "\r1\r1e-160\r ",      "-  (l/D вне пределов)"_cp},
-        {"too thin for one turn", typed_design,                   "\r1e-170\r1e-170\r ", "-  (D вне пределов)"_cp},
+        {"no winding length",     typical_design(),                 "\r5\r0\r ",           "-  (l = 0)"},
+        {"too short for its D",   typical_design(),                 "\r1\r1e-160\r ",      "-  (l/D вне пределов)"_cp},
+        {"too thin for one turn", typical_design(),                 "\r1e-170\r1e-170\r ", "-  (D вне пределов)"_cp},
         {"too many turns for L",  "2000\r400\r12\r1e-300\r75\r", "\r1e-10\r1e-10\r ",   "-  (L вне пределов)"_cp},
     };
     // clang-format on
