@@ -91,6 +91,10 @@ std::string valve_refusal(const design::Design& d, const TypedEntries& typed)
 {
     const design::Entries& e = d.entries;
     const double tube_c = d.methods.tube_c;
+    // A held coil has no Q to raise: a smaller coil is what gives more C1.
+    if (d.methods.held_inductance)
+        return texts::tube_c_too_large_held(limit_text(greatest_tube_c(d), Rounding::down, tube_c),
+                                            entered(typed.tube_c, tube_c));
     return texts::tube_c_too_large(limit_text(greatest_tube_c(d), Rounding::down, tube_c),
                                    entered(typed.tube_c, tube_c),
                                    entered(typed.frequency, e.frequency),

@@ -277,6 +277,13 @@ std::string tube_c_too_large(std::string_view greatest_tube_c, std::string_view 
                   {greatest_tube_c, tube_c, frequency, least_q, q});
 }
 
+std::string tube_c_too_large_held(std::string_view greatest_tube_c, std::string_view tube_c)
+{
+    return filled(tr("the valve's output capacitance (--tube-c) must be less than C1, so at most "
+                     "%s pF; it is %s pF; a smaller coil (--hold-l) gives a larger C1"),
+                  {greatest_tube_c, tube_c});
+}
+
 std::string exact_needs_length()
 {
     return tr(

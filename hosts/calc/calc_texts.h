@@ -261,6 +261,9 @@ inline constexpr std::string_view help_band_figures = translatable(
 std::string tube_c_too_large(std::string_view greatest_tube_c, std::string_view tube_c,
                              std::string_view frequency, std::string_view least_q,
                              std::string_view q);
+// The same for a coil held: the greatest capacitance beside the capacitance
+// as typed.
+std::string tube_c_too_large_held(std::string_view greatest_tube_c, std::string_view tube_c);
 // The exact coil was asked for a winding length of 0.
 std::string exact_needs_length();
 // The coil calculator's inductance is not above 0.

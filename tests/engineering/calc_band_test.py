@@ -232,6 +232,17 @@ class HeldCoil(unittest.TestCase):
         self.assertFalse(held_matches(14.2, 75, largest * 1.001, 2500))
         self.assertEqual(row["c1_pf"], "")
 
+    def test_a_valve_too_large_for_the_held_coils_c1_says_so(self):
+        status, (row,) = rows([*TYPICAL[:4], "-f", "28", "-R", "75", "--hold-l", "1.5",
+                               "--tube-c", "30"])
+        self.assertEqual((status, row["status"]), (1, "tube_c"))
+        self.assertIn("a smaller coil (--hold-l)", row["message"])
+        greatest = float(row["message"].split("at most ")[1].split(" ")[0])
+        _, (fits,) = rows([*TYPICAL[:4], "-f", "28", "-R", "75", "--hold-l", "1.5",
+                           "--tube-c", str(greatest)])
+        self.assertEqual(fits["status"], "ok")
+        self.assertEqual(row["q"], "")
+
     def test_usage_errors(self):
         for args in ([*TYPICAL, "--hold-l", "2"], [*TYPICAL[:4], *TYPICAL[6:], "--hold-l", "0"],
                      [*TYPICAL[:4], *TYPICAL[6:], "--hold-l", "x"]):

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "design/c1_floor.h"
+#include "design/design_run.h"
 #include "design/held_network.h"
 #include "design/ladder.h"
 #include "design/network.h"
@@ -203,6 +204,33 @@ TEST(HeldNetwork, ACoilTooLargeOrNotPositiveIsRefused)
     for (const double l : {0.0, -1.0, std::numeric_limits<double>::infinity()})
         EXPECT_EQ(design_held_pi(typical, QMethod::classic, l).refusal.reason, Reason::not_positive)
             << l;
+}
+
+TEST(HeldNetwork, TheDesignRunDesignsForTheHeldCoilWithItsLoadedQ)
+{
+    const Entries typical{2000, 400, 12, 14.2, 75};
+    const Design from_q = design_run(typical);
+    ASSERT_TRUE(passed(from_q.refusal));
+    EXPECT_EQ(from_q.q_loaded, loaded_q(from_q.network.parts, 14.2, 75));
+    Methods held;
+    held.held_inductance = pi_view(from_q.network).inductance;
+    // The entries' Q is not used with the coil held.
+    Entries any_q = typical;
+    any_q.loaded_q = 3;
+    const Design d = design_run(any_q, held);
+    ASSERT_TRUE(passed(d.refusal));
+    const DesignedNetwork want =
+        design_held_pi({2500, 3, 14.2, 75}, QMethod::classic, *held.held_inductance);
+    ASSERT_EQ(d.network.parts.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(d.network.parts[k].value, want.parts[k].value);
+    EXPECT_EQ(d.q_loaded, loaded_q(d.network.parts, 14.2, 75));
+    EXPECT_NEAR(*d.q_loaded, *from_q.q_loaded, 1e-12 * *from_q.q_loaded);
+    ASSERT_TRUE(d.pi_ratings);
+    EXPECT_NEAR(d.pi_ratings->c1_current, from_q.pi_ratings->c1_current, 1e-9);
+    held.held_inductance = 50;
+    const Design too_large = design_run(typical, held);
+    EXPECT_EQ(too_large.refusal.reason, Reason::coil_too_large);
+    EXPECT_FALSE(too_large.ratings || too_large.q_loaded);
 }
 
 }  // namespace
