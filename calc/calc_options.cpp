@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/band_options.h"
 #include "calc/calc_texts.h"
 #include "calc/engineering_options.h"
 #include "text/numbers.h"
@@ -56,10 +57,19 @@ Taken take_frequencies(Request& r, std::string_view value, std::string_view opti
         const std::size_t comma = value.find(',', start);
         const std::string_view item = value.substr(start, comma - start);
         if (item.empty()) return texts::empty_list_item(option);
-        const auto number = parse_real(item);
-        if (!number) return texts::not_a_number(option, item);
-        r.frequencies.push_back(*number);
-        r.typed_frequencies.emplace_back(item);
+        if (const auto band = band_item(item)) {
+            if (!(band->low > 0 && band->low < band->high)) return texts::bad_band(option, item);
+            // The band's tuning frequency comes once every option is read.
+            r.frequencies.push_back(0);
+            r.typed_frequencies.emplace_back();
+            r.band_of.push_back(band);
+        } else {
+            const auto number = parse_real(item);
+            if (!number) return texts::not_a_number(option, item);
+            r.frequencies.push_back(*number);
+            r.typed_frequencies.emplace_back(item);
+            r.band_of.emplace_back();
+        }
         if (comma == std::string_view::npos) return std::nullopt;
         start = comma + 1;
     }
@@ -129,6 +139,16 @@ constexpr auto options = std::to_array<Option>({
     {'\0', "coil-method", "METHOD", texts::help_coil_method, take_coil_method},
     {'\0', "inductance", "UH",   texts::help_inductance, take_entry<&Request::inductance>},
     {'\0', "power",     "W",     texts::help_power,     take_entry<&Request::power>},
+    {'\0', "hold-l",    "UH",    texts::help_hold_l,    take_hold_l},
+    {'\0', "swr",       "S",     texts::help_swr,       take_swr},
+    {'\0', "band-plan", "",      texts::help_band_plan, take_band_plan},
+    {'\0', "region",    "N",     texts::help_region,    take_region},
+    {'\0', "tune-at",   "POINT", texts::help_tune_at,   take_tune_at},
+    {'\0', "c1-min",    "PF",    texts::help_c1_min,    take_c1_min},
+    {'\0', "analyse",   "C1,L,C2", texts::help_analyse, take_analyse},
+    {'\0', "load-x",    "OHMS",  texts::help_load_x,    take_load_x},
+    {'\0', "load-power", "W",    texts::help_load_power, take_load_power},
+    {'\0', "sweep",     "F1,F2,STEP", texts::help_sweep, take_sweep},
     {'\0', "format",    "FORMAT", texts::help_format,   take_format},
     {'\0', "append",    "FILE",  texts::help_append,    take_append},
     {'\0', "table",     "FILE",  texts::help_table,     take_table},
@@ -205,7 +225,7 @@ Problem check(const Request& r)
     const std::pair<bool, std::string_view> required[] = {
         {r.anode_voltage.has_value(), "voltage"},
         {r.anode_current.has_value(), "current"},
-        {r.loaded_q.has_value(), "q"},
+        {r.loaded_q.has_value() || r.methods.held_inductance.has_value(), "q"},
         {r.load_resistance.has_value(), "load"},
     };
     for (const auto& [given, long_name] : required)
@@ -284,7 +304,9 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
         if (out.request.factor_k && out.request.class_factor) out.option = "class";
         return out;
     }
-    if (!out.request.inductance) {
+    out.error = settle_bands(out.request);
+    if (!out.error.empty()) return out;
+    if (!out.request.inductance && !out.request.analyse) {
         Problem problem = check(out.request);
         out.error = std::move(problem.text);
         out.option = problem.option;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/band_plan.h"
 #include "design/methods.h"
 
 namespace pitank::calculator {
@@ -16,6 +17,23 @@ enum class Format { text, csv, json };
 struct TypedEntries {
     std::string loaded_q, frequency, load_resistance;
     std::string former_diameter, winding_length, tube_c;
+};
+
+// What is asked of a design beyond itself: every load of an SWR circle
+// around R_L, and the least C1 the build reaches.
+struct Beyond {
+    std::optional<double> swr;
+    std::optional<double> c1_min;  // pF
+};
+
+// The parts of a network as built, from the anode: C1 (pF), L (uH), C2 (pF).
+struct AnalysedParts {
+    double c1, inductance, c2;
+};
+
+// Frequencies from the first to the last in steps, MHz.
+struct Sweep {
+    double first, last, step;
 };
 
 struct Request {
@@ -43,6 +61,18 @@ struct Request {
     // As typed: the numbers but the frequency, and each of the frequencies.
     TypedEntries typed;
     std::vector<std::string> typed_frequencies;
+    // A band and a network held or as built. Each frequency's band, when
+    // it was given by its edges (-f LOW-HIGH, --band-plan): the frequency
+    // is then the band's tuning frequency.
+    std::vector<std::optional<design::Band>> band_of;
+    bool band_plan = false;                    // every band of the region
+    std::optional<design::Region> region;      // --region, with --band-plan
+    std::optional<design::TunePoint> tune_at;  // where a band is designed
+    Beyond beyond;                             // --swr, --c1-min
+    std::optional<AnalysedParts> analyse;      // a network as built
+    std::optional<double> load_x;              // ohm, the load's reactance
+    std::optional<double> load_power;          // W into the load, for --analyse
+    std::optional<Sweep> sweep;                // MHz, the frequencies of --analyse
 };
 
 }  // namespace pitank::calculator

@@ -10,11 +10,23 @@ namespace pitank::calculator {
 
 namespace {
 
+// The fields beyond a design's own come with what asks for them.
+enum class Group {
+    always,
+    swr,     // with --swr
+    band,    // with a band by its edges
+    c1_min,  // with --c1-min
+};
+
 struct Field {
     Column column;
     bool coil_only;
     Value (*value)(const DesignResult& d);
     bool text_needs_tube = false;  // a column of the text table only with --tube-c
+    Group group = Group::always;
+    // A column of the text table only with the coil held, an SWR, a band
+    // or a least C1: the text of a design from a Q stays as it was.
+    bool text_beyond_design = false;
 };
 
 // C1, L and C2: the network's first three parts, seen as the Pi's.
@@ -59,6 +71,25 @@ Value coil_method_word(const DesignResult& d)
     return std::string(d.design.methods.coil == design::CoilMethod::exact ? "exact" : "classic");
 }
 
+Value circle_value(const DesignResult& d, double design::CircleFigures::*figure)
+{
+    if (!d.band_figures || !d.band_figures->circle) return {};
+    return finite((*d.band_figures->circle).*figure);
+}
+
+Value band_edge(const DesignResult& d, double design::Band::*edge)
+{
+    if (!d.band) return {};
+    return (*d.band).*edge;
+}
+
+Value edge_value(const DesignResult& d, std::optional<EdgeMatch> BandFigures::*edge,
+                 double EdgeMatch::*figure)
+{
+    if (!d.band_figures || !((*d.band_figures).*edge)) return {};
+    return finite(*((*d.band_figures).*edge).*figure);
+}
+
 Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 {
     if (!d.design.sizes) return {};
@@ -71,8 +102,9 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) -> Value { return d.design.entries.anode_voltage; }},
     {{"current_ma", texts::head_current, TextPlace::heading}, false,
      [](const DesignResult& d) -> Value { return d.design.entries.anode_current; }},
+    // With the coil held the Q is the network's own, known once it matched.
     {{"q", texts::head_q, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.design.entries.loaded_q; }},
+     [](const DesignResult& d) { return known(design_q(d)); }},
     {{"frequency_mhz", texts::head_frequency, TextPlace::column}, false,
      [](const DesignResult& d) -> Value { return d.design.entries.frequency; }},
     {{"load_ohm", texts::head_load, TextPlace::heading}, false,
@@ -144,8 +176,111 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) { return known(d.design.turns_classic); }},
     {{"turns_exact", texts::head_turns_exact, TextPlace::column}, true,
      [](const DesignResult& d) { return known(d.design.turns_exact); }},
+    // The network with its coil held, across a band and into a real antenna.
+    {{"q_loaded", texts::head_q_loaded, TextPlace::column}, false,
+     [](const DesignResult& d) { return known(d.design.q_loaded); }, false, Group::always, true},
+    {{"swr", texts::head_swr, TextPlace::heading}, false,
+     [](const DesignResult& d) { return known(d.beyond.swr); }, false, Group::swr},
+    {{"c1_min_pf", texts::head_c1_min, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_min); },
+     false, Group::swr},
+    {{"c1_max_pf", texts::head_c1_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_max); },
+     false, Group::swr},
+    {{"c2_min_pf", texts::head_c2_min, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_min); },
+     false, Group::swr},
+    {{"c2_max_pf", texts::head_c2_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_max); },
+     false, Group::swr},
+    {{"unmatched_deg", texts::head_unmatched, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::unmatched_deg); },
+     false, Group::swr},
+    {{"c1_current_max_a", texts::head_c1_current_max, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return circle_value(d, &design::CircleFigures::c1_current_max);
+     }, false, Group::swr},
+    {{"l_current_max_a", texts::head_l_current_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::l_current_max); },
+     false, Group::swr},
+    {{"l_peak_max_v", texts::head_l_peak_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::l_peak_max); },
+     false, Group::swr},
+    {{"c2_peak_max_v", texts::head_c2_peak_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_peak_max); },
+     false, Group::swr},
+    {{"c2_current_max_a", texts::head_c2_current_max, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return circle_value(d, &design::CircleFigures::c2_current_max);
+     }, false, Group::swr},
+    {{"f_low_mhz", texts::head_f_low, TextPlace::column}, false,
+     [](const DesignResult& d) { return band_edge(d, &design::Band::low); }, false, Group::band},
+    {{"f_high_mhz", texts::head_f_high, TextPlace::column}, false,
+     [](const DesignResult& d) { return band_edge(d, &design::Band::high); }, false, Group::band},
+    {{"tune_mhz", texts::head_tune, TextPlace::column}, false,
+     [](const DesignResult& d) { return d.band ? Value(d.design.entries.frequency) : Value(); },
+     false, Group::band},
+    {{"c1_low_pf", texts::head_c1_low, TextPlace::column}, false,
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c1); },
+     false, Group::band},
+    {{"c1_high_pf", texts::head_c1_high, TextPlace::column}, false,
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::high, &EdgeMatch::c1); },
+     false, Group::band},
+    {{"c2_low_pf", texts::head_c2_low, TextPlace::column}, false,
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c2); },
+     false, Group::band},
+    {{"c2_high_pf", texts::head_c2_high, TextPlace::column}, false,
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::high, &EdgeMatch::c2); },
+     false, Group::band},
+    {{"q_low", texts::head_q_low, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return edge_value(d, &BandFigures::low, &EdgeMatch::q_loaded);
+     }, false, Group::band},
+    {{"q_high", texts::head_q_high, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return edge_value(d, &BandFigures::high, &EdgeMatch::q_loaded);
+     }, false, Group::band},
+    {{"c1_too_small", texts::head_c1_too_small, TextPlace::column}, false,
+     [](const DesignResult& d) -> Value {
+         if (!d.band_figures || !d.band_figures->c1_too_small) return {};
+         return *d.band_figures->c1_too_small;
+     }, false, Group::c1_min},
+    {{"q_min_for_c1", texts::head_q_min_for_c1, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return d.band_figures ? known(d.band_figures->q_min_for_c1) : Value();
+     }, false, Group::c1_min},
 });
 // clang-format on
+
+// Which groups of fields the designs ask for: what is asked is the run's,
+// the same in every design; a band may be one design's of several.
+bool group_wanted(Group group, const std::vector<DesignResult>& designs)
+{
+    if (group == Group::always) return true;
+    if (designs.empty()) return false;
+    const Beyond& asked = designs.front().beyond;
+    switch (group) {
+        case Group::swr:
+            return asked.swr.has_value();
+        case Group::c1_min:
+            return asked.c1_min.has_value();
+        case Group::band:
+        case Group::always:
+            break;
+    }
+    for (const DesignResult& d : designs)
+        if (d.band) return true;
+    return false;
+}
+
+// A design beyond today's: its coil held, an SWR, a band or a least C1.
+bool beyond_design(const std::vector<DesignResult>& designs)
+{
+    if (designs.empty()) return false;
+    const DesignResult& d = designs.front();
+    return d.design.methods.held_inductance || d.beyond.swr || d.beyond.c1_min ||
+           group_wanted(Group::band, designs);
+}
 
 }  // namespace
 
@@ -155,16 +290,19 @@ Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil)
     // Without a valve's capacitance C1 net is C1 itself: the text table
     // does not show it twice.
     const bool tube = !designs.empty() && designs.front().design.methods.tube_c > 0;
+    const bool beyond = beyond_design(designs);
+    std::vector<const Field*> taken;
     for (const Field& f : fields) {
-        if (!with_coil && f.coil_only) continue;
+        if ((!with_coil && f.coil_only) || !group_wanted(f.group, designs)) continue;
+        taken.push_back(&f);
         Column column = f.column;
-        if (f.text_needs_tube && !tube) column.place = TextPlace::hidden;
+        if ((f.text_needs_tube && !tube) || (f.text_beyond_design && !beyond))
+            column.place = TextPlace::hidden;
         listing.columns.push_back(column);
     }
     for (const DesignResult& d : designs) {
         ListingRow row{{}, d.message};
-        for (const Field& f : fields)
-            if (with_coil || !f.coil_only) row.values.push_back(f.value(d));
+        for (const Field* f : taken) row.values.push_back(f->value(d));
         listing.rows.push_back(std::move(row));
     }
     return listing;

@@ -79,9 +79,10 @@ std::string usage_json(const calculator::Parsed& parsed)
 
 std::string designs_json(const calculator::Request& request)
 {
-    // The page asks only for designs: help, the version, a table or the coil
-    // calculator are pitank-calc's own.
-    if (request.help || request.version || request.table_file || request.inductance)
+    // The page asks only for designs: help, the version, a table, the coil
+    // calculator or the analysis of a network as built are pitank-calc's own.
+    if (request.help || request.version || request.table_file || request.inductance ||
+        request.analyse)
         return "{\"refusal\": null, \"columns\": [], \"designs\": []}";
     const std::vector<DesignResult> designs = calculator::request_designs(request);
     const calculator::Listing listing =

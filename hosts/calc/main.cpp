@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/band_plan_text.h"
 #include "calc/bands.h"
 #include "calc/calc_design.h"
 #include "calc/calc_options.h"
 #include "calc/calc_texts.h"
 #include "calc/design_fields.h"
+#include "calc/network_analysis.h"
 #include "calc/output_formats.h"
 #include "design/table_text.h"
 #include "hosts/calc/coil_calculator.h"
@@ -43,6 +45,22 @@ std::string band_list()
     return list;
 }
 
+// A region's band plan as the help lists it: each band's edges, on
+// indented lines that fit a terminal of 80 columns.
+std::string plan_list(design::Region region)
+{
+    std::string list, line = " ";
+    for (const design::Band& b : design::band_plan(region)) {
+        const std::string item = " " + full_precision(b.low) + "-" + full_precision(b.high);
+        if (line.size() + item.size() > 78) {
+            list += line + "\n";
+            line = " ";
+        }
+        line += item;
+    }
+    return list + line;
+}
+
 // --table: the file's rows in the chosen format.
 int list_table(const Request& r)
 {
@@ -67,7 +85,12 @@ int design_all(const Request& r)
             refused = true;
         }
     }
-    print(format_listing(design_listing(designs, r.former_diameter.has_value()), r.format));
+    const bool band_plan = r.format == Format::text &&
+                           std::any_of(designs.begin(), designs.end(),
+                                       [](const DesignResult& d) { return d.band.has_value(); });
+    print(band_plan
+              ? band_plan_text(designs, r.tune_at.value_or(design::TunePoint::centre))
+              : format_listing(design_listing(designs, r.former_diameter.has_value()), r.format));
     std::cout.flush();
     const bool appending = r.append_file && !rows.empty();
     if (!std::cout) {
@@ -104,6 +127,20 @@ int calculate_coils(const Request& r)
     return status_ok;
 }
 
+// --analyse: the parts at each frequency into the load.
+int analyse_all(const Request& r)
+{
+    const design::Complex load{*r.load_resistance, r.load_x.value_or(0)};
+    std::vector<NetworkAnalysis> analyses;
+    bool refused = false;
+    for (double f : r.frequencies) {
+        analyses.push_back(analyse_network(*r.analyse, f, load, r.load_power));
+        refused = refused || analyses.back().status != Status::ok;
+    }
+    print(format_listing(analysis_listing(analyses, r.load_power.has_value()), r.format));
+    return refused ? status_refused : status_ok;
+}
+
 // A run whose output did not reach its reader failed, whatever it designed.
 int checked_output(int status)
 {
@@ -123,7 +160,8 @@ int run(int argc, char** argv)
     }
     const Request& r = parsed.request;
     if (r.help) {
-        print(texts::help(options_help(), band_list()));
+        print(texts::help(options_help(), band_list(), plan_list(design::Region::one),
+                          plan_list(design::Region::two)));
         return checked_output(status_ok);
     }
     if (r.version) {
@@ -132,6 +170,7 @@ int run(int argc, char** argv)
     }
     if (r.table_file) return checked_output(list_table(r));
     if (r.inductance) return checked_output(calculate_coils(r));
+    if (r.analyse) return checked_output(analyse_all(r));
     return design_all(r);
 }
 
