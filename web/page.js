@@ -14,6 +14,7 @@
       entries: 'Entries',
       coil: 'Coil',
       methods: 'Methods',
+      band: 'Bands',
       calculate: 'Calculate',
       status: 'Status:',
       starting: 'Starting…',
@@ -35,6 +36,7 @@
       entries: 'Исходные данные',
       coil: 'Катушка',
       methods: 'Методы',
+      band: 'Диапазоны',
       calculate: 'Рассчитать',
       status: 'Состояние:',
       starting: 'Запуск…',
@@ -73,6 +75,16 @@
      ru: 'Выходная ёмкость лампы'},
     {name: 'coil-method', group: 'methods', choices: ['', 'classic', 'exact'],
      en: 'Coil method', ru: 'Расчёт катушки'},
+    {name: 'hold-l', group: 'band', unit: 'µH', en: 'Coil held (instead of Q)',
+     ru: 'Заданная катушка (вместо Q)'},
+    {name: 'band-plan', group: 'band', flag: true, en: 'Band plan: every band by its edges',
+     ru: 'План диапазонов: каждый по краям'},
+    {name: 'region', group: 'band', choices: ['', '1', '2'], en: 'IARU region', ru: 'Район IARU'},
+    {name: 'tune-at', group: 'band', choices: ['', 'low', 'centre', 'high'],
+     en: 'Design a band at', ru: 'Расчёт диапазона на'},
+    {name: 'swr', group: 'band', unit: '', en: 'Loads up to an SWR of', ru: 'Нагрузки до КСВ'},
+    {name: 'c1-min', group: 'band', unit: 'pF', en: 'Least C1 the build reaches',
+     ru: 'Наименьшая C1 конструкции'},
   ];
 
   // Where the figures go, by their csv names; a figure the core gives that
@@ -187,6 +199,7 @@
     $('entries-legend').textContent = w.entries;
     $('coil-legend').textContent = w.coil;
     $('methods-legend').textContent = w.methods;
+    $('band-legend').textContent = w.band;
     $('calculate').textContent = w.calculate;
     $('status-label').textContent = w.status;
     $('download-csv').textContent = w.csv;

@@ -31,17 +31,31 @@ def number(random_, low, high, digits=3):
 
 
 def cases(seed, count):
-    """Argument lists: designs by several methods, coils, refusals of the
-    entries, of the ratio and of the valve, and texts that are no numbers."""
+    """Argument lists: designs by several methods, coils, bands by their
+    edges and the band plan, coils held, refusals of the entries, of the
+    ratio and of the valve, and texts that are no numbers."""
     r = random.Random(seed)
     out = []
     for i in range(count):
         args = [f"--voltage={number(r, 300, 5000)}", f"--current={number(r, 20, 1200)}",
                 f"--q={number(r, 1, 30, 2)}", f"--load={number(r, 30, 600)}"]
-        if r.random() < 0.1:
+        way = r.random()
+        if way < 0.1:
             args.append("--bands")
+        elif way < 0.2:  # the band plan, or bands by their edges
+            args.append(r.choice(["--band-plan", "--frequency=7-7.2,14-14.35", "--frequency=1.81-2"]))
+            if r.random() < 0.5:
+                args.append("--region=" + r.choice(["1", "2"]))
+            if r.random() < 0.5:
+                args.append("--tune-at=" + r.choice(["low", "centre", "high"]))
+            if r.random() < 0.5:
+                args.append(f"--swr={number(r, 1, 3, 2)}")
+            if r.random() < 0.3:
+                args.append(f"--c1-min={number(r, 5, 60, 1)}")
         else:
             args.append("--frequency=" + ",".join(r.sample(FREQUENCIES, r.randint(1, 4))))
+        if r.random() < 0.05:  # a coil held instead of the loaded Q
+            args[2] = f"--hold-l={number(r, 0.5, 30, 2)}"
         if r.random() < 0.6:
             args += [f"--diameter={number(r, 1, 12, 2)}", f"--length={number(r, 0.5, 20, 2)}"]
         if r.random() < 0.3:
@@ -78,7 +92,10 @@ def calc(exe, args, table=None):
 
 
 def shown(value):
-    """A csv value as the text table shows it: two decimals, the zero mark."""
+    """A csv value as the text table shows it: two decimals, the zero mark,
+    yes and no."""
+    if value in ("true", "false"):
+        return "yes" if value == "true" else "no"
     try:
         x = float(value)
     except ValueError:
@@ -105,7 +122,7 @@ def compare(args, status, out, err, answer, rows, problems):
     for native, design in zip(table[1:], answer["designs"]):
         for name, want, got in zip(names, native, design["values"]):
             compared += 1
-            if got["text"] != shown(want) and name not in ("wire_fits", "message"):
+            if got["text"] != shown(want):
                 problems.append(f"{label}: {name} shows {got['text']!r}, not {shown(want)!r}")
             if got["csv"] == want:
                 continue
