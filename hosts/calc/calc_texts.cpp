@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "hosts/common/command_line.h"
+
 namespace pitank::calculator::texts {
 
 namespace {
@@ -13,11 +15,6 @@ std::string short_number(double x)
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
                                       std::chars_format::general, 4);
     return std::string(buffer.data(), result.ptr);
-}
-
-std::string quoted(std::string_view s)
-{
-    return "\"" + std::string(s) + "\"";
 }
 }  // namespace
 
@@ -59,8 +56,7 @@ std::string version_line(std::string_view version, std::string_view copyright)
 // made in the user's language (which the catalogue does not hold).
 std::string usage_error(std::string_view problem)
 {
-    return filled(tr("%s: %s (see %s --help)\n"),
-                  {program_name, translated(problem), program_name});
+    return usage_line(program_name, translated(problem));
 }
 
 std::string unknown_option(std::string_view argument)

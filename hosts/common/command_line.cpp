@@ -22,6 +22,31 @@ std::optional<std::string_view> value_of(std::string_view argument, std::string_
     return argument.substr(name.size() + 1);
 }
 
+std::string joined(std::span<const std::string_view> words)
+{
+    std::string out;
+    for (const auto word : words) out += (out.empty() ? "" : ", ") + std::string(word);
+    return out;
+}
+
+// What is wrong with an argument that sets no choice: the words of
+// pitank-calc's usage errors.
+std::string problem_with(std::string_view argument, std::span<const ChoiceOption> options)
+{
+    for (const ChoiceOption& option : options) {
+        const std::string name = "--" + std::string(option.name);
+        if (argument == name) return filled(tr("%s needs a value"), {name});
+        if (const auto value = value_of(argument, option.name))
+            return filled(tr("%s: %s is none of %s"),
+                          {name, quoted(*value), joined(option.values)});
+    }
+    const bool flag_with_value =
+        argument.starts_with("--help=") || argument.starts_with("--version=");
+    if (argument.starts_with("-") && argument.size() > 1 && !flag_with_value)
+        return filled(tr("unknown option %s"), {quoted(argument)});
+    return filled(tr("unexpected argument %s"), {quoted(argument)});
+}
+
 // Finds the option the argument sets and stores its value; false when the
 // argument is no option of this program or its value is not allowed.
 bool take_choice(std::string_view argument, std::span<const ChoiceOption> options,
@@ -55,7 +80,8 @@ CommandLine read_command_line(std::span<char* const> arguments, std::string_view
             print_version(program);
             line.end_status = 0;
         } else if (!take_choice(argument, options, line.choices)) {
-            line.end_status = usage_error(program, argument);
+            std::fputs(usage_line(program, problem_with(argument, options)).c_str(), stderr);
+            line.end_status = status_usage;
         }
         if (line.end_status) return line;
     }
@@ -69,13 +95,9 @@ void print_version(std::string_view program)
                 static_cast<int>(copyright_line.size()), copyright_line.data());
 }
 
-int usage_error(std::string_view program, std::string_view argument)
+std::string usage_line(std::string_view program, std::string_view problem)
 {
-    const std::string name(program);
-    const std::string bad(argument);
-    std::fprintf(stderr, tr("%s: unknown argument '%s'; see '%s --help'\n"), name.c_str(),
-                 bad.c_str(), name.c_str());
-    return status_usage;
+    return filled(tr("%s: %s (see %s --help)\n"), {program, problem, program});
 }
 
 }  // namespace pitank

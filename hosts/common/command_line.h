@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,15 +30,15 @@ struct CommandLine {
 
 // Reads the arguments after the program's name. --help writes the help text
 // (a message for tr) and --version the version lines to standard output and
-// end with 0; an unknown argument or value ends with usage_error.
+// end with 0; an unknown argument or value ends with a usage error.
 CommandLine read_command_line(std::span<char* const> arguments, std::string_view program,
                               const char* help, std::span<const ChoiceOption> options);
 
 // Writes "PROGRAM VERSION" and the copyright line to standard output.
 void print_version(std::string_view program);
 
-// Writes one line naming the argument and pointing to --help to standard
-// error, and gives status_usage.
-int usage_error(std::string_view program, std::string_view argument);
+// The one line of every program's usage error, in the user's language:
+// "PROGRAM: PROBLEM (see PROGRAM --help)".
+std::string usage_line(std::string_view program, std::string_view problem);
 
 }  // namespace pitank
