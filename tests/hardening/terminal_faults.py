@@ -7,6 +7,7 @@ The terminal helpers are those of the terminal host's own tests.
 
     terminal_faults.py PITANK PITANK_BATCH CASE
 """
+import contextlib
 import os
 import signal
 import struct
@@ -78,12 +79,20 @@ def sounded_ms(raw):
 
 
 def alive(pid):
+    """True while the process runs; a zombie, or one reaped while it is
+    looked at, has ended."""
     try:
-        os.kill(pid, 0)
-    except ProcessLookupError:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().split(") ")[1][0] != "Z"
+    except OSError:
         return False
-    with open(f"/proc/{pid}/stat") as f:
-        return f.read().split(") ")[1][0] != "Z"
+
+
+def end_process(pid):
+    """Kills the process if it still runs."""
+    if alive(pid):
+        with contextlib.suppress(ProcessLookupError):
+            os.kill(pid, signal.SIGKILL)
 
 
 def cpu_seconds(pid):
@@ -108,7 +117,7 @@ def case_terminal_closed_in_tone(ctx):
     # the terminal goes, only its input and output tell.
     s = e2e.Session(ctx, shell_setup="trap '' HUP; ")
     shell = int(s.terminal.info("pane_pid")["pane_pid"])
-    ctx.cleanups.append(lambda: alive(shell) and os.kill(shell, signal.SIGKILL))
+    ctx.cleanups.append(lambda: end_process(shell))
     pid = into_the_warning_tones(s)
     s.terminal.run("kill-pane", "-t", "t")
     check(main_thread_sleeping(pid), "the tones were over before the terminal went")
