@@ -6,6 +6,7 @@
 
 #include "hosts/common/messages.h"
 #include "hosts/common/version.h"
+#include "platform/standard_streams.h"
 
 namespace pitank {
 
@@ -74,13 +75,13 @@ CommandLine read_command_line(std::span<char* const> arguments, std::string_view
     for (const char* raw : arguments) {
         const std::string_view argument(raw);
         if (argument == "--help") {
-            std::fputs(tr(help), stdout);
+            write_text(stdout, tr(help));
             line.end_status = 0;
         } else if (argument == "--version") {
             print_version(program);
             line.end_status = 0;
         } else if (!take_choice(argument, options, line.choices)) {
-            std::fputs(usage_line(program, problem_with(argument, options)).c_str(), stderr);
+            write_text(stderr, usage_line(program, problem_with(argument, options)));
             line.end_status = status_usage;
         }
         if (line.end_status) return line;
@@ -90,9 +91,8 @@ CommandLine read_command_line(std::span<char* const> arguments, std::string_view
 
 void print_version(std::string_view program)
 {
-    std::printf("%.*s %.*s\n%.*s\n", static_cast<int>(program.size()), program.data(),
-                static_cast<int>(release_version.size()), release_version.data(),
-                static_cast<int>(copyright_line.size()), copyright_line.data());
+    write_text(stdout, std::string(program) + " " + std::string(release_version) + "\n" +
+                           std::string(copyright_line) + "\n");
 }
 
 std::string usage_line(std::string_view program, std::string_view problem)
