@@ -211,6 +211,7 @@ def case_help_and_usage(ctx):
     env = wine_environment(ctx.prefix)
     for args, status, stream, text in (
         (["--help"], 0, "stdout", "Usage: pitank"),
+        (["--help"], 0, "stdout", "F2 at the menu"),
         (["--version"], 0, "stdout", "pitank "),
         (["--bogus"], 2, "stderr", "--bogus"),
     ):
