@@ -35,6 +35,7 @@ def cases(calc, calc_exe, batch, batch_exe):
         ("pitank-calc, a design in text", calc, calc_exe, TYPICAL, b""),
         ("pitank-calc, the bands in text", calc, calc_exe,
          TYPICAL[:6] + ["--bands"] + TYPICAL[8:], b""),
+        ("pitank-calc, a table listed", calc, calc_exe, ["--table", "result.tbl"], b""),
         ("pitank-batch, the coil screen", batch, batch_exe, [], COIL_SCREEN_KEYS),
     ]
 
@@ -89,6 +90,8 @@ def main():
         ctx = t.Context(None, None, folder)
         ctx.prefix = prefix
         env = wine_environment(prefix)
+        # The table that README-windows.txt says to read with pitank-calc.
+        linux_output(calc, TYPICAL + ["--append", "result.tbl"], b"", folder)
         for name, linux, exe, args, keys in cases(calc, calc_exe, batch, batch_exe):
             want_bytes = linux_output(linux, args, keys, folder)
             want = [line.rstrip() for line in want_bytes.decode("utf-8").rstrip("\n").split("\n")]
