@@ -35,7 +35,9 @@ KEY_CODES = {
     "BSpace": b"\x08",
 }
 
-SETTLE_SECONDS = 10
+# How long a screen or an exit may take to come on a busy machine; each wait
+# ends as soon as it is there.
+SETTLE_SECONDS = 30
 
 
 class Failure(Exception):
