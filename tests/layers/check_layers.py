@@ -18,8 +18,9 @@ allowed = {
     "hosts/calc": ["text/", "design/", "app/globals.h", "platform/host.h", "platform/text_file.h",
                    "platform/standard_streams.h",
                    "report/table_writer.h", "hosts/common/"],
-    # What the hosts' mains share knows nothing of the program.
-    "hosts/common": [],
+    # What the hosts' mains share knows nothing of the program; it writes
+    # through the system's standard streams.
+    "hosts/common": ["platform/standard_streams.h"],
 }
 include = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 problems = []
