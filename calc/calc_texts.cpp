@@ -10,11 +10,6 @@ std::string short_number(double x)
 {
     return general_real(x, 4);
 }
-
-std::string quoted(std::string_view s)
-{
-    return "\"" + std::string(s) + "\"";
-}
 }  // namespace
 
 std::string help(std::string_view options_list, std::string_view band_list,
@@ -65,8 +60,7 @@ std::string version_line(std::string_view version, std::string_view copyright)
 // made in the user's language (which the catalogue does not hold).
 std::string usage_error(std::string_view problem)
 {
-    return filled(tr("%s: %s (see %s --help)\n"),
-                  {program_name, translated(problem), program_name});
+    return usage_line(program_name, translated(problem));
 }
 
 std::string unknown_option(std::string_view argument)

@@ -1,5 +1,5 @@
-// Filling a message's format with its values: the same with or without
-// translations.
+// Filling a message's format with its values, and quoting them: the same
+// with or without translations.
 #include "messages/messages.h"
 
 namespace pitank {
@@ -19,6 +19,17 @@ std::string filled(std::string_view format, std::initializer_list<std::string_vi
         at = mark + 2;
     }
     return out;
+}
+
+std::string quoted(std::string_view text)
+{
+    // TRANSLATORS: the quotation marks around a text the user gave.
+    return filled(tr("\"%s\""), {text});
+}
+
+std::string usage_line(std::string_view program, std::string_view problem)
+{
+    return filled(tr("%s: %s (see %s --help)\n"), {program, problem, program});
 }
 
 }  // namespace pitank

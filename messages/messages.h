@@ -27,6 +27,14 @@ std::string translated(std::string_view message);
 // The format with each "%s" replaced by the next value, in order.
 std::string filled(std::string_view format, std::initializer_list<std::string_view> values);
 
+// A text the user gave (an argument, a value), in the quotation marks of the
+// user's language.
+std::string quoted(std::string_view text);
+
+// The one line of every program's usage error, in the user's language:
+// "PROGRAM: PROBLEM (see PROGRAM --help)".
+std::string usage_line(std::string_view program, std::string_view problem);
+
 // Marks a text that is translated later, with tr, for the message catalogue.
 constexpr const char* translatable(const char* text)
 {

@@ -8,6 +8,7 @@
 
 #include "messages/messages.h"
 #include "platform/program_stop.h"
+#include "platform/standard_streams.h"
 #include "text/cp866.h"
 
 namespace pitank::batch {
@@ -84,10 +85,7 @@ int write_screen_dump(const VideoState& video, std::FILE* out)
     }
     dump += "cursor " + std::to_string(video.cursor_column + 1) + ' ' +
             std::to_string(video.cursor_row + 1) + '\n';
-    errno = 0;
-    const bool written = std::fwrite(dump.data(), 1, dump.size(), out) == dump.size();
-    if (std::fflush(out) != 0 || !written || std::ferror(out)) return errno != 0 ? errno : EIO;
-    return 0;
+    return write_text(out, dump);
 }
 
 }  // namespace pitank::batch

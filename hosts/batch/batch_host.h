@@ -36,9 +36,9 @@ private:
     ToneMeter speaker_;
 };
 
-// The screen as text: 25 rows of 80 characters, an empty line, 25 rows of
-// attribute bytes in hex, and "cursor C R"; 0, or the errno of the failed
-// write.
+// Writes the screen as text (UTF-8, through write_text): 25 rows of 80
+// characters, an empty line, 25 rows of attribute bytes in hex, and
+// "cursor C R"; 0, or the errno of the failed write.
 int write_screen_dump(const VideoState& video, std::FILE* out);
 
 }  // namespace pitank::batch

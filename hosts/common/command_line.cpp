@@ -6,6 +6,7 @@
 
 #include "hosts/common/version.h"
 #include "messages/messages.h"
+#include "platform/standard_streams.h"
 
 namespace pitank {
 
@@ -20,6 +21,31 @@ std::optional<std::string_view> value_of(std::string_view argument, std::string_
         argument[name.size()] != '=')
         return std::nullopt;
     return argument.substr(name.size() + 1);
+}
+
+std::string joined(std::span<const std::string_view> words)
+{
+    std::string out;
+    for (const auto word : words) out += (out.empty() ? "" : ", ") + std::string(word);
+    return out;
+}
+
+// What is wrong with an argument that sets no choice: the words of
+// pitank-calc's usage errors.
+std::string problem_with(std::string_view argument, std::span<const ChoiceOption> options)
+{
+    for (const ChoiceOption& option : options) {
+        const std::string name = "--" + std::string(option.name);
+        if (argument == name) return filled(tr("%s needs a value"), {name});
+        if (const auto value = value_of(argument, option.name))
+            return filled(tr("%s: %s is none of %s"),
+                          {name, quoted(*value), joined(option.values)});
+    }
+    const bool flag_with_value =
+        argument.starts_with("--help=") || argument.starts_with("--version=");
+    if (argument.starts_with("-") && argument.size() > 1 && !flag_with_value)
+        return filled(tr("unknown option %s"), {quoted(argument)});
+    return filled(tr("unexpected argument %s"), {quoted(argument)});
 }
 
 // Finds the option the argument sets and stores its value; false when the
@@ -49,13 +75,14 @@ CommandLine read_command_line(std::span<char* const> arguments, std::string_view
     for (const char* raw : arguments) {
         const std::string_view argument(raw);
         if (argument == "--help") {
-            std::fputs(tr(help), stdout);
+            write_text(stdout, tr(help));
             line.end_status = status_ok;
         } else if (argument == "--version") {
             print_version(program);
             line.end_status = status_ok;
         } else if (!take_choice(argument, options, line.choices)) {
-            line.end_status = usage_error(program, argument);
+            write_text(stderr, usage_line(program, problem_with(argument, options)));
+            line.end_status = status_usage;
         }
         if (line.end_status) return line;
     }
@@ -64,18 +91,8 @@ CommandLine read_command_line(std::span<char* const> arguments, std::string_view
 
 void print_version(std::string_view program)
 {
-    std::printf("%.*s %.*s\n%.*s\n", static_cast<int>(program.size()), program.data(),
-                static_cast<int>(release_version.size()), release_version.data(),
-                static_cast<int>(copyright_line.size()), copyright_line.data());
-}
-
-int usage_error(std::string_view program, std::string_view argument)
-{
-    const std::string name(program);
-    const std::string bad(argument);
-    std::fprintf(stderr, tr("%s: unknown argument '%s'; see '%s --help'\n"), name.c_str(),
-                 bad.c_str(), name.c_str());
-    return status_usage;
+    write_text(stdout, std::string(program) + " " + std::string(release_version) + "\n" +
+                           std::string(copyright_line) + "\n");
 }
 
 }  // namespace pitank

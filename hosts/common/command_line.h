@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,15 +29,11 @@ struct CommandLine {
 
 // Reads the arguments after the program's name. --help writes the help text
 // (a message for tr) and --version the version lines to standard output and
-// end with status_ok; an unknown argument or value ends with usage_error.
+// end with status_ok; an unknown argument or value ends with a usage error.
 CommandLine read_command_line(std::span<char* const> arguments, std::string_view program,
                               const char* help, std::span<const ChoiceOption> options);
 
 // Writes "PROGRAM VERSION" and the copyright line to standard output.
 void print_version(std::string_view program);
-
-// Writes one line naming the argument and pointing to --help to standard
-// error, and gives status_usage.
-int usage_error(std::string_view program, std::string_view argument);
 
 }  // namespace pitank

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "hosts/window/late_wakeups.h"
 #include "messages/messages.h"
 #include "platform/render/png_file.h"
 #include "platform/render/screen_renderer.h"
@@ -80,6 +81,9 @@ SdlVideo::SdlVideo()
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Signals keep their usual meaning; SDL would turn them into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Before SDL's video starts: SDL keeps the X error handler it finds,
+    // calls it for the errors it does not handle, and puts it back at the end.
+    forgive_late_wakeups();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(translatable("cannot open a window"));
     if (shows_nothing()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -2,7 +2,9 @@
 """The command lines of the programs: --help and --version answer with
 status 0 without a terminal or a display, an unknown argument is one line
 on standard error and status 2 before anything else happens (in a terminal,
-nothing else reaches it), and the messages follow the locale.
+nothing else reaches it), and the messages follow the locale. A usage error
+has one form in every program and language: the program, the problem with
+the user's text in the language's quotation marks, and where the help is.
 
     command_line_test.py VERSION LOCALEDIR PROGRAM...
 """
@@ -15,6 +17,27 @@ import tempfile
 
 failures = []
 CYRILLIC = re.compile("[а-яА-ЯёЁ]")
+
+
+# The end of a usage error, the quotation marks around the user's text, and
+# the marks of the other language, in English and in Russian.
+USAGE_FORMS = {False: ("(see {} --help)", '"', "«»'"), True: ("(см. {} --help)", "«", "\"'")}
+CHOICES = {"pitank": ["--sound"], "pitank-window": ["--sound"]}
+
+
+def check_usage_form(name, bad, err, russian):
+    """One line: "NAME: PROBLEM (see NAME --help)", naming the argument, with
+    the language's quotation marks around it (a choice without its value
+    quotes nothing)."""
+    tail, mark, foreign = USAGE_FORMS[russian]
+    option, _, value = bad.partition("=")
+    check(err.count("\n") == 1 and err.startswith(f"{name}: ")
+          and err.endswith(" " + tail.format(name) + "\n"),
+          f"{name} {bad}: not the one form of a usage error: {err!r}")
+    check(option in err and value in err, f"{name} {bad}: the argument is not named: {err!r}")
+    quotes = bad not in CHOICES.get(name, [])
+    check((mark in err) == quotes and not any(c in err for c in foreign),
+          f"{name} {bad}: not the quotation marks of the language: {err!r}")
 
 
 def check(condition, message):
@@ -80,9 +103,11 @@ def main():
                 r = run(program, bad, cwd=folder)
                 err = r.stderr.decode()
                 check(r.returncode == 2, f"{name} {bad}: status {r.returncode}, not 2")
-                check(err.count("\n") == 1 and bad in err and "--help" in err,
-                      f"{name} {bad}: not one line naming it: {err!r}")
+                check_usage_form(name, bad, err, russian=False)
                 check(r.stdout == b"", f"{name} {bad}: wrote {r.stdout!r}")
+                r = run(program, bad, cwd=folder, env=bare_env(TEXTDOMAINDIR=localedir,
+                                                               LC_ALL="C.UTF-8", LANGUAGE="ru"))
+                check_usage_form(name, bad, r.stderr.decode(), russian=True)
             check(os.listdir(folder) == [], f"{name}: left {os.listdir(folder)}")
 
             # The messages follow the locale; English without a translation.
@@ -101,7 +126,7 @@ def main():
             if name == "pitank":
                 status, sent = in_terminal(program, "--bogus")
                 check(status == 2, f"pitank --bogus in a terminal: status {status}")
-                check(sent == b"pitank: unknown argument '--bogus'; see 'pitank --help'\r\n",
+                check(sent == b'pitank: unknown option "--bogus" (see pitank --help)\r\n',
                       f"pitank --bogus sent more than its line to the terminal: {sent!r}")
                 # Terminals that cannot show a screen: one line, status 1.
                 for term in ("dumb", "no-such-terminal"):

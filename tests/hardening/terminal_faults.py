@@ -7,8 +7,10 @@ The terminal helpers are those of the terminal host's own tests.
 
     terminal_faults.py PITANK PITANK_BATCH CASE
 """
+import contextlib
 import os
 import signal
+import struct
 import sys
 import time
 
@@ -23,6 +25,8 @@ DESIGN = e2e.DESIGN
 TOO_THICK = ["Enter", "3", "Enter", "1", "Enter"]
 WARNING = "СЛИШКОМ БОЛЬШОЙ ДИАМЕТР ПРОВОДА"
 WARNING_MS = 700
+# How long a tone waits for the sound device to open before it goes silent.
+OPEN_PATIENCE_S = 2
 
 
 def pitank_pid(session):
@@ -38,28 +42,57 @@ def pitank_pid(session):
     raise Failure("pitank is not running in the pane")
 
 
-def into_the_warning_tone(session):
+def main_thread_sleeping(pid):
+    """True while pitank's main thread sleeps in a wait: in this host only a
+    tone sleeps; keys are waited for in poll."""
+    try:
+        with open(f"/proc/{pid}/task/{pid}/wchan") as f:
+            return "nanosleep" in f.read()
+    except OSError:
+        return False
+
+
+def into_the_warning_tones(session):
     """Types the design and the coil that is refused, and returns the pid once
-    the warning shows, which is when its 500 ms tone starts."""
+    pitank sleeps in the warning's first tone, 500 ms long: no other tone
+    comes after the last key. Seen in the kernel's wait channel of pitank's
+    main thread, which tells it however late the screen shows the warning."""
     session.settle()
     session.press("Enter", *DESIGN, "Enter")
     session.settle()
     pid = pitank_pid(session)
     session.press(*TOO_THICK)
-    start = time.monotonic()
-    e2e.wait_for(session.terminal, "the wire warning", lambda sc: WARNING in sc.dump())
-    # The two tones last 700 ms from the moment the warning shows.
-    check(time.monotonic() - start < 0.6, "the warning came too late to catch its tones")
+    deadline = time.monotonic() + e2e.SETTLE_SECONDS
+    while not main_thread_sleeping(pid):
+        if time.monotonic() > deadline:
+            raise Failure("the warning's tones never began")
+        time.sleep(0.001)
     return pid
 
 
+def sounded_ms(raw):
+    """How long the disk driver's file holds sound."""
+    with open(raw, "rb") as f:
+        data = f.read()
+    samples = struct.unpack(f"<{len(data) // 4}f", data[: len(data) // 4 * 4])
+    return sum(t.ms(48000) for t in e2e.tones_in(samples, 48000))
+
+
 def alive(pid):
+    """True while the process runs; a zombie, or one reaped while it is
+    looked at, has ended."""
     try:
-        os.kill(pid, 0)
-    except ProcessLookupError:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().split(") ")[1][0] != "Z"
+    except OSError:
         return False
-    with open(f"/proc/{pid}/stat") as f:
-        return f.read().split(") ")[1][0] != "Z"
+
+
+def end_process(pid):
+    """Kills the process if it still runs."""
+    if alive(pid):
+        with contextlib.suppress(ProcessLookupError):
+            os.kill(pid, signal.SIGKILL)
 
 
 def cpu_seconds(pid):
@@ -69,10 +102,14 @@ def cpu_seconds(pid):
 
 
 def case_hangup_in_tone(ctx):
-    s = e2e.Session(ctx)
-    pid = into_the_warning_tone(s)
+    raw = os.path.join(ctx.folder, "speaker.raw")
+    s = e2e.Session(ctx, env={"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": raw})
+    pid = into_the_warning_tones(s)
     os.kill(pid, signal.SIGHUP)
     e2e.check_given_back(s, 128 + signal.SIGHUP)
+    # It came in the first tone, which would have sounded 500 ms.
+    sounded = sounded_ms(raw)
+    check(sounded < 500, f"the hang-up came after {sounded:.0f} ms of sound")
 
 
 def case_terminal_closed_in_tone(ctx):
@@ -80,9 +117,10 @@ def case_terminal_closed_in_tone(ctx):
     # the terminal goes, only its input and output tell.
     s = e2e.Session(ctx, shell_setup="trap '' HUP; ")
     shell = int(s.terminal.info("pane_pid")["pane_pid"])
-    ctx.cleanups.append(lambda: alive(shell) and os.kill(shell, signal.SIGKILL))
-    pid = into_the_warning_tone(s)
+    ctx.cleanups.append(lambda: end_process(shell))
+    pid = into_the_warning_tones(s)
     s.terminal.run("kill-pane", "-t", "t")
+    check(main_thread_sleeping(pid), "the tones were over before the terminal went")
     deadline = time.monotonic() + e2e.SETTLE_SECONDS
     while alive(pid) and time.monotonic() < deadline:
         time.sleep(0.05)
@@ -146,7 +184,11 @@ def case_no_sound_device(ctx):
         without, status = timed_warning(ctx, env)
         check(status == 0, f"{env}: status 0, got {status}")
         check(without >= WARNING_MS / 1000, f"{env}: the tones took {without:.3f} s")
-        check(abs(without - with_device) < 0.25,
+        # Both times hold tmux and a busy machine besides the tones, so they
+        # are compared only for what a missing device could add: a tone that
+        # waited out the card's two seconds of patience for it. The tones'
+        # own time without a device is the sound card tests' to measure.
+        check(without - with_device < OPEN_PATIENCE_S,
               f"{env}: {without:.3f} s without a device, {with_device:.3f} s with one")
 
 

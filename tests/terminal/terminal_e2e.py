@@ -35,7 +35,9 @@ KEY_CODES = {
     "BSpace": b"\x08",
 }
 
-SETTLE_SECONDS = 10
+# How long a screen or an exit may take to come on a busy machine; each wait
+# ends as soon as it is there.
+SETTLE_SECONDS = 30
 
 
 class Failure(Exception):
@@ -562,6 +564,31 @@ def tones_in(samples, rate):
     return tones
 
 
+def await_whole_tones(read, rate, count=1):
+    """Waits until a recording still being written holds count tones, the
+    last followed by 10 ms of silence, however late a busy machine plays
+    them; read() gives the samples so far."""
+    deadline = time.monotonic() + SETTLE_SECONDS
+    while True:
+        samples = read()
+        tones = tones_in(samples, rate)
+        if len(tones) >= count and len(samples) - 1 - tones[-1].end >= rate // 100:
+            return
+        if time.monotonic() > deadline:
+            raise Failure(f"the recording never held {count} whole tones")
+        time.sleep(0.05)
+
+
+def float_samples(path):
+    """The samples of a raw float32 recording so far."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except FileNotFoundError:
+        return ()
+    return struct.unpack(f"<{len(data) // 4}f", data[: len(data) // 4 * 4])
+
+
 def case_suspend_resize_resume(ctx):
     s = Session(ctx, job_control=True)
     s.settle()
@@ -650,14 +677,11 @@ def case_tone(ctx):
     s.press("Space")  # marks the option: 1000 Hz for 30 ms
     screen = s.settle()
     check("CRITICAL" not in screen.dump() and "SDL" not in screen.dump(), "no library message on screen")
-    time.sleep(0.3)
+    rate = 48000
+    await_whole_tones(lambda: float_samples(raw), rate)
     s.press("Escape")
     check(s.status() == 0, "status 0")
-    with open(raw, "rb") as f:
-        data = f.read()
-    rate = 48000
-    samples = struct.unpack(f"<{len(data) // 4}f", data[: len(data) // 4 * 4])
-    tones = tones_in(samples, rate)
+    tones = tones_in(float_samples(raw), rate)
     check(len(tones) == 1, f"one tone, got {[(t.start, t.ms(rate)) for t in tones]}")
     tone = tones[0]
     check(abs(tone.ms(rate) - 30) <= 2, f"the tone 30 ms long, got {tone.ms(rate):.2f} ms")

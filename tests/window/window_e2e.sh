@@ -1,7 +1,8 @@
 #!/bin/sh
 # pitank-window under Xvfb, driven with xdotool and looked at with
 # ImageMagick.
-#   window_e2e.sh road|scale|nodisplay PITANK_WINDOW PITANK_SHOT CLOSE_WINDOW
+#   window_e2e.sh road|blink|scale|late_wakeup|nodisplay PITANK_WINDOW PITANK_SHOT CLOSE_WINDOW \
+#       LATE_WAKEUPS
 # road: the typical road of a design typed into the window, a key typed
 #   while tones sound included; the window then shows exactly what the
 #   renderer draws for the same keys, and closing it ends the program with
@@ -11,6 +12,9 @@
 # scale: on a large display the window opens at twice the size, pixels
 #   doubled; resized, it keeps whole multiples; closing it in the settings
 #   dialog ends with status 0.
+# late_wakeup: the wake-up SDL sends its window as it closes reaches the X
+#   server only after the window is gone (LATE_WAKEUPS, preloaded, holds it
+#   back), as it may on a busy machine: closing still ends with status 0.
 # nodisplay: without a display, one line on standard error and status 1.
 set -eu
 
@@ -18,9 +22,11 @@ scenario=$1
 window=$2
 shot=$3
 close_window=$4
+late_wakeups=$5
+preload=
 
 case $scenario in
-    road | blink) screen=1024x768x24 ;;
+    road | blink | late_wakeup) screen=1024x768x24 ;;
     scale) screen=1920x1080x24 ;;
     nodisplay)
         err=$(mktemp)
@@ -83,7 +89,11 @@ expect() {
 }
 
 start_window() {
-    (cd "$work/window" && exec "$window") &
+    (
+        cd "$work/window"
+        [ -z "$preload" ] || export LD_PRELOAD="$preload"
+        exec "$window"
+    ) &
     pid=$!
     wid=$(xdotool search --sync --name '^pitank$' | head -1)
     xdotool windowfocus --sync "$wid"
@@ -126,6 +136,15 @@ if [ "$scenario" = road ]; then
     [ -s "$work/window/result.tbl" ] || { echo "no result.tbl written"; exit 1; }
     close_and_check_status
     echo "the window showed the rendered screen and closed with status 0"
+elif [ "$scenario" = late_wakeup ]; then
+    # The sanitizers' runtime would refuse to come after a preloaded library.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    expect ''
+    preload=$late_wakeups
+    start_window
+    await_picture "$work/expected_on.png" "$work/expected_off.png"
+    close_and_check_status
+    echo "the window closed with status 0 though its last wake-up came after it"
 elif [ "$scenario" = blink ]; then
     # The table cannot be written where a folder of its name stands: the
     # output reports it in a message box.

@@ -39,6 +39,16 @@ pcm.discard {{ type null }}
 SOUND_RATE = 48000
 
 
+def s16_samples(path):
+    """The samples of the 16-bit recording so far, as shares of full scale."""
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except FileNotFoundError:
+        return []
+    return [v / 32768 for v in struct.unpack(f"<{len(data) // 2}h", data[: len(data) // 2 * 2])]
+
+
 def differences(screen, expected):
     found = []
     for y in range(25):
@@ -186,13 +196,10 @@ def case_tone(ctx):
     s.settle()
     s.press("Space")  # marks the option: 1000 Hz for 30 ms
     s.settle()
-    time.sleep(0.5)
+    t.await_whole_tones(lambda: s16_samples(s.sound_file), SOUND_RATE)
     s.press("Escape")
     check_given_back(s, 0)
-    with open(s.sound_file, "rb") as f:
-        data = f.read()
-    samples = [v / 32768 for v in struct.unpack(f"<{len(data) // 2}h", data[: len(data) // 2 * 2])]
-    tones = t.tones_in(samples, SOUND_RATE)
+    tones = t.tones_in(s16_samples(s.sound_file), SOUND_RATE)
     t.check(len(tones) == 1, f"one tone, got {[(x.start, x.ms(SOUND_RATE)) for x in tones]}")
     tone = tones[0]
     t.check(abs(tone.ms(SOUND_RATE) - 30) <= 1, f"the tone 30 ms long, got {tone.ms(SOUND_RATE):.2f} ms")
@@ -204,6 +211,7 @@ def case_help_and_usage(ctx):
     env = wine_environment(ctx.prefix)
     for args, status, stream, text in (
         (["--help"], 0, "stdout", "Usage: pitank"),
+        (["--help"], 0, "stdout", "F2 at the menu"),
         (["--version"], 0, "stdout", "pitank "),
         (["--bogus"], 2, "stderr", "--bogus"),
     ):

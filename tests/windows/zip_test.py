@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Windows download: cpack in the cross build makes
 pitank-VERSION-win64.zip with the programs and their read-me files in one
-folder, and each program needs only Windows' own libraries.
+folder, each program needs only Windows' own libraries, and
+README-windows.txt is UTF-8 with a byte-order mark and CR LF line ends.
 
     zip_test.py WINDOWS_BUILD VERSION NAME...
 """
@@ -31,6 +32,11 @@ def main():
             want = sorted(folder + n for n in names)
             if found != want:
                 print(f"FAIL: the zip holds {found}, want {want}", file=sys.stderr)
+                return 1
+            readme = z.read(folder + "README-windows.txt")
+            if not readme.startswith(b"\xef\xbb\xbf") or readme.count(b"\n") != readme.count(b"\r\n"):
+                print("FAIL: README-windows.txt lacks its byte-order mark or CR LF line ends",
+                      file=sys.stderr)
                 return 1
             for name in names:
                 if not name.endswith(".exe"):
