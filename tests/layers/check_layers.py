@@ -94,9 +94,13 @@ def read_picture(root, problems):
 
 
 def walk(root):
-    """Every file of the tree, root-relative, without .git and build folders."""
+    """Every file of the tree, root-relative, without .git and build folders:
+    a configured one anywhere, and every build* folder at the top (the
+    package test's copy of the sources among them)."""
     for here, dirs, files in os.walk(root):
+        top = pathlib.Path(here) == pathlib.Path(root)
         dirs[:] = sorted(d for d in dirs if not d.startswith(".")
+                         and not (top and d.startswith("build"))
                          and not (pathlib.Path(here, d, "CMakeCache.txt")).exists())
         for name in sorted(files):
             yield pathlib.Path(here, name).relative_to(root).as_posix()

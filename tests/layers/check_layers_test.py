@@ -48,6 +48,8 @@ CLEAN = {
     # A build folder inside the tree is no source.
     "build/CMakeCache.txt": "",
     "build/generated/x.cpp": '#include "hosts/batch/batch_host.h"\n',
+    # Nor is a copy of the sources in a build folder (the package test's).
+    "build-deb/design/x.cpp": '#include "hosts/batch/batch_host.h"\n',
 }
 
 # What each case does to the clean tree, file by file (text added to the
