@@ -23,8 +23,15 @@ std::string version_line(std::string_view version, std::string_view copyright);
 inline constexpr std::string_view help_voltage = translatable("anode voltage, V");
 inline constexpr std::string_view help_current = translatable("total anode current, mA");
 inline constexpr std::string_view help_q = translatable("loaded Q of the tank circuit");
-inline constexpr std::string_view help_frequency =
-    translatable("frequency, MHz; several as a comma-separated list");
+inline constexpr std::string_view help_frequency = translatable(
+    "frequency, MHz; several as a comma-separated list; @FILE or - reads them from a file or "
+    "standard input; each -f adds");
+inline constexpr std::string_view help_sweep =
+    translatable("every STEP from START to STOP, MHz; each --sweep adds");
+inline constexpr std::string_view help_fields =
+    translatable("the fields to give, in order, by their csv names (a,b,...)");
+inline constexpr std::string_view help_decimal_comma =
+    translatable("csv with ';' between fields and ',' as the decimal sign");
 inline constexpr std::string_view help_load = translatable("load (feeder) resistance, ohm");
 inline constexpr std::string_view help_diameter =
     translatable("coil former diameter, cm (with --length)");
@@ -54,6 +61,18 @@ std::string not_a_number(std::string_view option, std::string_view value);
 std::string decimal_comma(std::string_view option, std::string_view value);
 // A list of frequencies with nothing between two commas (or at an end).
 std::string empty_list_item(std::string_view option);
+// A file of frequencies that cannot be read.
+std::string list_unreadable(std::string_view option, std::string_view file);
+// A file of frequencies that is a folder, a device, a FIFO or a socket.
+std::string list_not_regular(std::string_view option, std::string_view file);
+// A --sweep that is not START:STOP:STEP in order.
+std::string bad_sweep(std::string_view option, std::string_view value);
+// A --fields list with nothing between two commas (or at an end).
+std::string empty_field_name(std::string_view option);
+// A name in --fields that is no field of the listing, and the names that are.
+std::string unknown_field(std::string_view name, std::string_view names);
+inline constexpr std::string_view decimal_comma_csv =
+    translatable("--decimal-comma goes with --format csv");
 // A --format that is none of the three.
 std::string unknown_format(std::string_view value);
 // An entry that a design needs was not given.
@@ -73,6 +92,8 @@ inline constexpr std::string_view table_alone =
 // The table file did not take the rows after the listing went out whole:
 // the listing stands, and the table is as it was.
 std::string append_failed(std::string_view file);
+// A file of frequencies changed between its check and the designs.
+std::string list_changed(std::string_view file);
 // Standard output did not take what was printed.
 inline constexpr std::string_view output_failed =
     translatable("pitank-calc: the output cannot be written\n");

@@ -70,7 +70,7 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) -> Value { return d.entries.anode_current; }},
     {{"q", texts::head_q, TextPlace::heading}, false,
      [](const DesignResult& d) -> Value { return d.entries.loaded_q; }},
-    {{"frequency_mhz", texts::head_frequency, TextPlace::column}, false,
+    {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, false,
      [](const DesignResult& d) -> Value { return d.entries.frequency; }},
     {{"load_ohm", texts::head_load, TextPlace::heading}, false,
      [](const DesignResult& d) -> Value { return d.entries.load_resistance; }},

@@ -13,6 +13,7 @@
 #include "hosts/calc/calc_texts.h"
 #include "hosts/calc/coil_calculator.h"
 #include "hosts/calc/design_fields.h"
+#include "hosts/calc/frequency_feed.h"
 #include "hosts/calc/output_formats.h"
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
@@ -43,10 +44,24 @@ std::string band_list()
     return list;
 }
 
+// What of the listing the request gives; the usage error when --fields
+// names a field it has not.
+std::optional<std::string> choose(const std::vector<Column>& columns, const Request& r,
+                                  Choice& choice)
+{
+    choice.decimal_comma = r.decimal_comma;
+    return choose_fields(columns, r.fields, choice.fields);
+}
+
 // --table: the file's rows in the chosen format.
 int list_table(const Request& r)
 {
-    if (const auto problem = list_table_file(*r.table_file, r.format, std::cout)) {
+    Choice choice;
+    if (auto problem = choose(table_listing_columns(), r, choice)) {
+        complain(texts::usage_error(*problem));
+        return status_usage;
+    }
+    if (const auto problem = list_table_file(*r.table_file, r.format, choice, std::cout)) {
         complain(*problem);
         return status_refused;
     }
@@ -57,18 +72,24 @@ int list_table(const Request& r)
 // once the listing has gone out whole; the run's own output check.
 int design_all(const Request& r)
 {
-    std::vector<double> frequencies = r.frequencies;
-    if (r.bands) frequencies.assign(band_frequencies.begin(), band_frequencies.end());
     std::optional<design::CoilSizes> sizes;
     if (r.former_diameter) sizes = design::CoilSizes{*r.former_diameter, *r.winding_length};
+    Choice choice;
+    FrequencyFeed feed(r);
+    auto problem = choose(design_listing({}, sizes.has_value()).columns, r, choice);
+    if (!problem) problem = feed.check();
+    if (problem) {
+        complain(texts::usage_error(*problem));
+        return status_usage;
+    }
 
     std::vector<DesignResult> designs;
     std::vector<design::TableRow> rows;
     bool refused = false;
-    for (std::size_t i = 0; i < frequencies.size(); ++i) {
-        const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q,
-                                      frequencies[i], *r.load_resistance};
-        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, i));
+    const auto failure = feed.each([&](const Frequency& f) {
+        const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q, f.value,
+                                      *r.load_resistance};
+        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
         if (d.status == Status::ok) {
             const design::Coil coil = d.coil ? d.coil->coil : design::Coil{};
             rows.push_back(design::table_row(d.entries, d.network.network,
@@ -77,9 +98,14 @@ int design_all(const Request& r)
             refused = true;
         }
         designs.push_back(std::move(d));
-    }
-    print(format_listing(design_listing(designs, sizes.has_value()), r.format));
+        return true;
+    });
+    print(format_listing(design_listing(designs, sizes.has_value()), r.format, choice));
     std::cout.flush();
+    if (failure) {
+        complain(*failure);
+        return status_refused;
+    }
     const bool appending = r.append_file && !rows.empty();
     if (!std::cout) {
         // A script that runs it again must not find the rows in twice.
@@ -100,16 +126,31 @@ int design_all(const Request& r)
 int calculate_coils(const Request& r)
 {
     const design::CoilSizes sizes{*r.former_diameter, *r.winding_length};
+    Choice choice;
+    FrequencyFeed feed(r);
+    auto problem = choose(coil_listing({}, r.power.has_value()).columns, r, choice);
+    if (!problem) problem = feed.check();
+    if (problem) {
+        complain(texts::usage_error(*problem));
+        return status_usage;
+    }
     std::vector<CoilCalculation> coils;
+    std::optional<std::string> failure;
     if (r.power) {
-        for (double f : r.frequencies)
+        failure = feed.each([&](const Frequency& f) {
             coils.push_back(
-                calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f, r.typed));
+                calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f.value, r.typed));
+            return true;
+        });
     } else {
         coils.push_back(calculate_coil(*r.inductance, sizes, r.methods.coil, std::nullopt,
                                        std::nullopt, r.typed));
     }
-    print(format_listing(coil_listing(coils, r.power.has_value()), r.format));
+    print(format_listing(coil_listing(coils, r.power.has_value()), r.format, choice));
+    if (failure) {
+        complain(*failure);
+        return status_refused;
+    }
     for (const CoilCalculation& c : coils)
         if (c.status != Status::ok) return status_refused;
     return status_ok;
