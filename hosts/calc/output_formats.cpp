@@ -91,7 +91,10 @@ std::string csv_value(const Value& v, bool decimal_comma)
         if (decimal_comma) std::replace(number.begin(), number.end(), '.', ',');
         return number;
     }
-    if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    // A spreadsheet reads only its own locale's words as yes and no (WAHR,
+    // ИСТИНА): the decimal comma's csv gives the numbers.
+    if (const auto* b = std::get_if<bool>(&v))
+        return decimal_comma ? (*b ? "1" : "0") : (*b ? "true" : "false");
     if (const auto* s = std::get_if<std::string>(&v))
         return csv_field(*s, decimal_comma ? ';' : ',');
     return {};
