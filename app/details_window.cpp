@@ -2,13 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "design/exact_coil.h"
-#include "design/harmonics.h"
-#include "design/pi_network.h"
-#include "design/ratings.h"
+#include "design/design_run.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "record/design_record.h"
@@ -59,12 +57,11 @@ void draw_box()
     write_centred("ПОДРОБНОСТИ РАСЧЕТА"_cp);
 }
 
-void draw_ratings()
+void draw_ratings(const design::Design& d)
 {
-    const design::Ratings r =
-        design::component_ratings(calc_entries(), calc_network(), design::default_efficiency);
+    const design::Ratings& r = *d.pi_ratings;
     label(11, 8, "Выходная мощность при КПД "_cp);
-    label(37, 8, format_real(design::default_efficiency, 1, 2));
+    label(37, 8, format_real(d.methods.efficiency, 1, 2));
     value(second_column, 8, r.power_out, 1);
     label(51, 8, " Вт"_cp);
     label(first_column, 10, "Амплитуда"_cp);
@@ -85,37 +82,61 @@ void draw_ratings()
     value(third_column, 14, r.c2_current, 2);
 }
 
-void draw_harmonics()
+void draw_harmonics(const design::Design& d)
 {
-    const design::Parts parts = design::pi_parts(calc_network());
-    const double f = calc_entries().frequency;
     for (const int harmonic : {2, 3}) {
         const auto y = static_cast<std::int16_t>(14 + harmonic);
         label(11, y, "Ослабление  -й гармоники"_cp);
         label(22, y, std::string(1, static_cast<char>('0' + harmonic)));
-        value(second_column, y,
-              design::harmonic_attenuation(parts, f, calc.load_resistance, harmonic), 1);
+        value(second_column, y, harmonic == 2 ? *d.h2 : *d.h3, 1);
         label(51, y, " дБ"_cp);
     }
 }
 
-void draw_coil()
+// What stopped the exact coil, after a dash in the field of its turns: the
+// winding length of 0, the shape l/D, the diameter its one turn's
+// inductance goes with, or the inductance for the turns. Each text ends
+// before the window's last column, so that none wraps.
+std::string_view exact_refusal_text(const design::Refusal& r)
 {
-    // The coil fields are zero until a coil is designed for this network.
-    if (!(calc.turns > 0)) {
+    switch (r.quantity) {
+        case design::Quantity::winding_length:
+            return "        -  (l = 0)"_cp;
+        case design::Quantity::nagaoka_coefficient:
+            return "        -  (l/D вне пределов)"_cp;
+        case design::Quantity::inductance_per_turn:
+            return "        -  (D вне пределов)"_cp;
+        case design::Quantity::turns:
+            return "        -  (L вне пределов)"_cp;
+        default:
+            return "        -  (D, l вне пределов)"_cp;
+    }
+}
+
+void draw_coil(const design::Design& d)
+{
+    // The coil is asked for only when one is designed for this network.
+    if (!d.turns_classic) {
         label(11, 18, "Катушка не рассчитана"_cp);
         return;
     }
     label(11, 18, "Число витков: по формуле"_cp);
-    value(second_column, 18, calc.turns, 2);
+    value(second_column, 18, *d.turns_classic, 2);
     label(11, 19, "              точно"_cp);
-    const design::ExactTurns exact = design::exact_turns(calc.inductance, calc_coil_sizes());
-    if (exact.status == design::ExactCoilStatus::designed) {
-        value(second_column, 19, exact.turns, 2);
+    if (d.turns_exact) {
+        value(second_column, 19, *d.turns_exact, 2);
     } else {
-        // A coil of no winding length is no current sheet.
-        label(second_column, 19, "        -  (l = 0)"_cp);
+        label(second_column, 19, exact_refusal_text(d.exact_refusal));
     }
+}
+
+// The design of the record's entries by the program's own methods, with the
+// coil when one was designed for them (its fields are zero until then).
+design::Design recorded_design()
+{
+    std::optional<design::CoilSizes> sizes;
+    if (calc.turns > 0) sizes = calc_coil_sizes();
+    return design::design_run(calc_entries(), {}, sizes);
 }
 }  // namespace
 
@@ -123,16 +144,17 @@ void details_window()
 {
     // Figures for entries that a refused calculation left behind would
     // belong to no design.
-    if (!design_calculated) {
+    const design::Design design = recorded_design();
+    if (!design_calculated || !design.pi_ratings) {
         message_box(" Нет расчета для вывода !  "_cp);
         return;
     }
     set_window(left, top, right + 1, bottom + 1);
     store_window(false);
     draw_box();
-    draw_ratings();
-    draw_harmonics();
-    draw_coil();
+    draw_ratings(design);
+    draw_harmonics(design);
+    draw_coil(design);
     hide_cursor();
     read_key();
     set_window(left, top, right + 1, bottom + 1);

@@ -91,9 +91,11 @@ bool coil_screen()
     draw_coil();
     read_field({65, 69, 7, 3, 1, "former_diameter"}, calc.former_diameter);
     read_field({65, 69, 9, 3, 1, "winding_length"}, calc.winding_length);
+    // The coil of the record's inductance for the power the heading shows:
+    // the screen's own arithmetic, from the values it stored.
     const design::CoilOutcome outcome =
-        design::design_coil(calc_entries(), calc_network(), calc_coil_sizes());
-    if (outcome.status != design::CoilStatus::designed) return false;
+        design::design_coil(calc.inductance, calc.input_power, calc.frequency, calc_coil_sizes());
+    if (!outcome.designed()) return false;
     store_coil(outcome.coil);
     show_value(11, calc.turns, 4, 1);
     show_value(13, calc.wire_diameter, 2, 2);

@@ -1,6 +1,7 @@
 #include "design/exact_coil.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace pitank::design {
@@ -11,6 +12,20 @@ constexpr double pi = std::numbers::pi;
 constexpr double sheet_factor = pi * pi * 1e-3;
 // The mean converges quadratically; a few more steps than double needs.
 constexpr int agm_steps = 40;
+constexpr double max = std::numeric_limits<double>::max();
+
+// A figure on the way to the turns that leaves them finite and above 0.
+bool usable(double x)
+{
+    return std::isfinite(x) && x > 0;
+}
+
+// pi^2 D^2 N^2 K_N / l * 1e-3 with K_N already known.
+double sheet_inductance(double turns, const CoilSizes& s, double k_n)
+{
+    const double d = s.former_diameter, l = s.winding_length;
+    return sheet_factor * d * d * turns * turns * k_n / l;
+}
 }  // namespace
 
 EllipticIntegrals complete_elliptic_integrals(double k)
@@ -43,20 +58,27 @@ double nagaoka_coefficient(double x)
 
 double current_sheet_inductance(double turns, const CoilSizes& s)
 {
-    const double d = s.former_diameter, l = s.winding_length;
-    return sheet_factor * d * d * turns * turns * nagaoka_coefficient(d / l) / l;
+    return sheet_inductance(turns, s, nagaoka_coefficient(s.former_diameter / s.winding_length));
 }
 
 ExactTurns exact_turns(double inductance, const CoilSizes& s)
 {
     const double d = s.former_diameter, l = s.winding_length;
-    if (!(d > 0) || !(l >= 0) || !std::isfinite(d) || !std::isfinite(l))
-        return {ExactCoilStatus::bad_sizes, 0};
-    if (l == 0) return {ExactCoilStatus::no_winding_length, 0};
-    const double per_turn_squared = current_sheet_inductance(1, s);
+    if (!(d > 0)) return {{Reason::not_positive, Quantity::former_diameter, d, 0}, 0};
+    if (!(l >= 0)) return {{Reason::negative, Quantity::winding_length, l, 0}, 0};
+    if (!std::isfinite(d)) return {{Reason::too_large, Quantity::former_diameter, d, max}, 0};
+    if (!std::isfinite(l)) return {{Reason::too_large, Quantity::winding_length, l, max}, 0};
+    if (l == 0) return {{Reason::not_positive, Quantity::winding_length, l, 0}, 0};
+    // Each step is checked for what would leave the turns infinite, zero or
+    // none, so that the refusal names the step where the coil stopped.
+    const double k_n = nagaoka_coefficient(d / l);
+    if (!usable(k_n)) return {out_of_range(Quantity::nagaoka_coefficient, k_n), 0};
+    const double per_turn_squared = sheet_inductance(1, s, k_n);
+    if (!usable(per_turn_squared))
+        return {out_of_range(Quantity::inductance_per_turn, per_turn_squared), 0};
     const double turns = std::sqrt(inductance / per_turn_squared);
-    if (!std::isfinite(turns) || !(turns > 0)) return {ExactCoilStatus::bad_sizes, 0};
-    return {ExactCoilStatus::designed, turns};
+    if (!usable(turns)) return {out_of_range(Quantity::turns, turns), 0};
+    return {{}, turns};
 }
 
 }  // namespace pitank::design

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "design/quantities.h"
+#include "design/refusal.h"
 
 namespace pitank::design {
 
@@ -26,21 +27,21 @@ double nagaoka_coefficient(double diameter_over_length);
 // two sizes (cm): pi^2 D^2 N^2 K_N / l * 1e-3, with mu_0 = 4 pi 1e-7 H/m.
 double current_sheet_inductance(double turns, const CoilSizes& sizes);
 
-enum class ExactCoilStatus {
-    designed,
-    no_winding_length,  // l is zero: a current sheet needs a length
-    bad_sizes,          // D not positive, l negative, or a size not finite
-};
-
-// The status and, when designed, the turns.
+// The refusal where the exact coil stopped, none when designed, and the
+// turns, zero unless designed.
 struct ExactTurns {
-    ExactCoilStatus status;
+    Refusal refusal;
     double turns;
+
+    bool designed() const { return passed(refusal); }
 };
 
 // The turns whose current-sheet inductance on the sizes is the given
 // inductance (uH, positive); K_N depends on the sizes alone, so the turns
-// follow in closed form.
+// follow in closed form. Refused: sizes as check_sizes refuses them (but
+// in centimetres), a winding length of 0 (a current sheet needs a length),
+// and, at the step where it happens, a K_N, an inductance of one turn or
+// turns that are not finite and above 0.
 ExactTurns exact_turns(double inductance, const CoilSizes& sizes);
 
 }  // namespace pitank::design

@@ -10,9 +10,8 @@ namespace pitank::design {
 namespace {
 // A new network type is a file of its own beside pi_network.cpp and one row
 // here.
-constexpr std::array<NetworkType, 2> types{{
-    {"pi", design_pi_classic},
-    {"pi-total", design_pi_total},
+constexpr std::array<NetworkType, 1> types{{
+    {"pi", design_pi},
 }};
 }  // namespace
 

@@ -1,7 +1,7 @@
-// A network type is a procedure from the entries to a list of parts: the Pi
-// by either definition of Q today, others beside it. What it designs is all
-// that comes after it needs: R_a, the parts and, on a refusal, how far it
-// got; which type it was, nobody after it asks.
+// A network type is a procedure from a match to a list of parts: the Pi
+// today, by either definition of Q, others beside it. What it designs is
+// all that comes after it needs: R_a, the parts and, on a refusal, how far
+// it got and why it stopped; which type it was, nobody after it asks.
 #pragma once
 
 #include <span>
@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "design/ladder.h"
-#include "design/network.h"
+#include "design/q_methods.h"
 #include "design/quantities.h"
+#include "design/refusal.h"
 
 namespace pitank::design {
 
-// What a network type designed from the entries. The figures it did not
-// reach are zero, as in NetworkOutcome.
+// What a network type designed for a match. The figures it did not reach
+// are zero.
 struct DesignedNetwork {
-    NetworkStatus status;
+    Refusal refusal;                 // where it stopped, none when designed
     double anode_load_resistance;    // ohm
     double resistance_ratio;         // R_a / R_L
     double least_q;                  // the least loaded Q the type matches the ratio with
@@ -26,14 +27,14 @@ struct DesignedNetwork {
                                      // as the type computed it before the part's value
 };
 
-// One network type: its name, and its procedure from the entries and the
-// factor K of R_a = V / (K * I) to the network.
+// One network type: its name, and its procedure from the match and the
+// definition of its loaded Q to the network.
 struct NetworkType {
     std::string_view name;
-    DesignedNetwork (*design)(const Entries& entries, double factor_k);
+    DesignedNetwork (*design)(const Match& match, QMethod q_method);
 };
 
-// Every network type the design knows, the Pi by the classic Q first.
+// Every network type the design knows, the Pi first.
 std::span<const NetworkType> network_types();
 
 // The network type of a name, none for another.

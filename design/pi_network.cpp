@@ -7,26 +7,31 @@ Parts pi_parts(const Network& n)
     return {shunt_capacitor(n.c1), series_inductor(n.inductance), shunt_capacitor(n.c2)};
 }
 
-DesignedNetwork design_pi(const Entries& entries, const NetworkChoice& choice)
+DesignedNetwork design_pi(const Match& match, QMethod q_method)
 {
-    const NetworkOutcome out = design_network(entries, choice);
+    const NetworkOutcome out = match_network(match, q_method);
     const Network& n = out.network;
-    DesignedNetwork d{out.status, n.anode_load_resistance, n.resistance_ratio, 0, {}, {}};
-    if (n.resistance_ratio != 0) d.least_q = least_q(choice.q_method, n.resistance_ratio);
-    if (out.status != NetworkStatus::designed) return d;
+    DesignedNetwork d{out.refusal, n.anode_load_resistance, n.resistance_ratio, 0, {}, {}};
+    if (n.resistance_ratio != 0) d.least_q = least_q(q_method, n.resistance_ratio);
+    if (!out.designed()) return d;
     d.parts = pi_parts(n);
     d.reactances = {n.c1_reactance, n.inductive_reactance, n.c2_reactance};
     return d;
 }
 
-DesignedNetwork design_pi_classic(const Entries& entries, double factor_k)
+Network pi_view(const DesignedNetwork& d)
 {
-    return design_pi(entries, {factor_k, QMethod::classic});
-}
-
-DesignedNetwork design_pi_total(const Entries& entries, double factor_k)
-{
-    return design_pi(entries, {factor_k, QMethod::total});
+    Network n{};
+    n.anode_load_resistance = d.anode_load_resistance;
+    n.resistance_ratio = d.resistance_ratio;
+    if (d.parts.size() < 3 || d.reactances.size() < 3) return n;
+    n.c1 = d.parts[0].value;
+    n.inductance = d.parts[1].value;
+    n.c2 = d.parts[2].value;
+    n.c1_reactance = d.reactances[0];
+    n.inductive_reactance = d.reactances[1];
+    n.c2_reactance = d.reactances[2];
+    return n;
 }
 
 }  // namespace pitank::design

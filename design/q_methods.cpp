@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace pitank::design {
@@ -14,53 +15,21 @@ constexpr std::array<std::pair<std::string_view, double>, 3> class_factors{{
     {"C", 2},
 }};
 
-bool factor_valid(double k)
-{
-    return std::isfinite(k) && k > 0;
-}
-
-// The entries with the anode voltage scaled so that the classic R_a,
-// anode_load, comes out as V / (K * I): the classic arithmetic stays one
-// code, and K = 2 leaves the voltage bit for bit as entered.
-Entries with_factor(const Entries& e, double k)
-{
-    Entries scaled = e;
-    scaled.anode_voltage = e.anode_voltage * (classic_factor / k);
-    return scaled;
-}
-
 // The parts from the sections' Q's: R_v the virtual resistance between the
 // sections, X_C1 = R_a / Q1, X_C2 = R_L / Q2, X_L = (Q1 + Q2) * R_v.
-bool solve_total_parts(const Entries& e, Network& n)
+bool solve_total_parts(const Match& m, Network& n, Refusal& r)
 {
-    const double r_a = n.anode_load_resistance, r_l = e.load_resistance, f = e.frequency;
-    const double q1 = input_section_q(e.loaded_q, n.resistance_ratio);
+    const double r_a = n.anode_load_resistance, r_l = m.load_resistance;
+    const double q1 = input_section_q(m.loaded_q, n.resistance_ratio);
     const double r_v = r_a / (1 + q1 * q1);
     // Q2^2 = R_L / R_v - 1 = ((1 - m) + Q1^2) / m, summed so that a ratio
     // near 1 and a small Q lose no digits.
-    const double m = n.resistance_ratio;
-    const double q2 = std::sqrt(((1 - m) + q1 * q1) / m);
-    return store_normal(n.c1_reactance, r_a / q1) && store_normal(n.c2_reactance, r_l / q2) &&
-           store_normal(n.inductive_reactance, (q1 + q2) * r_v) && store_parts(n, f);
-}
-
-NetworkOutcome design_total(const Entries& e)
-{
-    NetworkOutcome out{NetworkStatus::invalid, {}};
-    Network& n = out.network;
-    if (!entries_valid(e)) return out;
-    if (!store_normal(n.anode_load_resistance, anode_load(e)) ||
-        !store_normal(n.resistance_ratio, n.anode_load_resistance / e.load_resistance) ||
-        !std::isfinite(e.loaded_q))
-        return out;
-    // At the least Q one section's Q is zero and its capacitor vanishes.
-    if (!(e.loaded_q > least_q(QMethod::total, n.resistance_ratio))) {
-        out.status = NetworkStatus::ratio_too_large;
-        return out;
-    }
-    if (!solve_total_parts(e, n)) return out;
-    out.status = NetworkStatus::designed;
-    return out;
+    const double ratio = n.resistance_ratio;
+    const double q2 = std::sqrt(((1 - ratio) + q1 * q1) / ratio);
+    return store_normal(n.c1_reactance, r_a / q1, r, Quantity::reactance, c1_name) &&
+           store_normal(n.c2_reactance, r_l / q2, r, Quantity::reactance, c2_name) &&
+           store_normal(n.inductive_reactance, (q1 + q2) * r_v, r, Quantity::reactance, l_name) &&
+           store_parts(n, m.frequency, r);
 }
 }  // namespace
 
@@ -71,12 +40,39 @@ std::optional<double> class_factor(std::string_view operating_class)
     return std::nullopt;
 }
 
+NetworkOutcome match_total(const Match& m)
+{
+    NetworkOutcome out{};
+    Network& n = out.network;
+    Refusal& r = out.refusal;
+    n.anode_load_resistance = m.anode_load_resistance;
+    if (!store_normal(n.resistance_ratio, n.anode_load_resistance / m.load_resistance, r,
+                      Quantity::resistance_ratio))
+        return out;
+    if (!std::isfinite(m.loaded_q)) {
+        r = {Reason::too_large, Quantity::loaded_q, m.loaded_q, std::numeric_limits<double>::max()};
+        return out;
+    }
+    // At the least Q one section's Q is zero and its capacitor vanishes.
+    const double least = least_q(QMethod::total, n.resistance_ratio);
+    if (!(m.loaded_q > least)) {
+        r = {Reason::ratio_too_large, Quantity::loaded_q, m.loaded_q, least};
+        return out;
+    }
+    solve_total_parts(m, n, r);
+    return out;
+}
+
+NetworkOutcome match_network(const Match& match, QMethod method)
+{
+    return method == QMethod::total ? match_total(match) : match_classic(match);
+}
+
 NetworkOutcome design_network(const Entries& entries, const NetworkChoice& choice)
 {
-    if (!factor_valid(choice.factor_k)) return {NetworkStatus::invalid, {}};
-    const Entries scaled = with_factor(entries, choice.factor_k);
-    if (choice.q_method == QMethod::total) return design_total(scaled);
-    return design_network(scaled);
+    const MatchOutcome start = match_for(entries, choice.factor_k);
+    if (!passed(start.refusal)) return {start.refusal, {}};
+    return match_network(start.match, choice.q_method);
 }
 
 double least_q(QMethod method, double m)

@@ -16,9 +16,6 @@ enum class QMethod {
     total,    // Q = Q1 + Q2, the input and output sections' Q's added
 };
 
-// K of R_a = V / (K * I) that gives the classic anode_load, (V * 500) / I(mA).
-inline constexpr double classic_factor = 2;
-
 // How the network is designed from the entries.
 struct NetworkChoice {
     double factor_k = classic_factor;
@@ -29,10 +26,16 @@ struct NetworkChoice {
 // name.
 std::optional<double> class_factor(std::string_view operating_class);
 
-// Designs the network by the choice: the classic choice is exactly
-// design_network(entries); a factor K that is not positive and finite is
-// invalid; a loaded Q at or below least_q is ratio_too_large, with R_a and
-// the ratio known.
+// The Pi for the match by the total Q: a loaded Q that is not above least_q
+// is refused for the ratio, with R_a and the ratio known.
+NetworkOutcome match_total(const Match& match);
+
+// The Pi for the match by the method: match_classic or match_total.
+NetworkOutcome match_network(const Match& match, QMethod method);
+
+// Designs the network from the entries by the choice: match_for by its
+// factor K, then match_network by its method; the classic choice is
+// exactly design_network(entries).
 NetworkOutcome design_network(const Entries& entries, const NetworkChoice& choice);
 
 // The loaded Q a method needs at least for a resistance ratio R_a / R_L:

@@ -1,5 +1,6 @@
-// The quantities of one design, as plain values: what the user enters, the
-// Pi-network designed from it, the coil's two sizes and the coil itself.
+// The quantities of one design, as plain values: what the user enters, what
+// a network matches, the Pi-network designed from it, the coil's two sizes
+// and the coil itself.
 #pragma once
 
 namespace pitank::design {
@@ -9,6 +10,15 @@ struct Entries {
     double anode_voltage;    // V
     double anode_current;    // mA
     double loaded_q;         // the network's loaded Q
+    double frequency;        // MHz
+    double load_resistance;  // ohm
+};
+
+// What a network matches: the anode load resistance the valve is to see, to
+// the load at a loaded Q and a frequency.
+struct Match {
+    double anode_load_resistance;  // ohm
+    double loaded_q;
     double frequency;        // MHz
     double load_resistance;  // ohm
 };

@@ -33,13 +33,17 @@ LadderRatings ladder_ratings(const LadderAnalysis& a, double anode_voltage)
     return r;
 }
 
-Ratings component_ratings(const Entries& e, const Network& n, double efficiency)
+Ratings pi_ratings(const LadderRatings& r)
 {
-    const LadderRatings r =
-        ladder_ratings(analyse_design(pi_parts(n), e, efficiency), e.anode_voltage);
+    if (r.parts.size() < 3) return {r.power_out, r.anode_peak, r.anode_peak_dc, 0, 0, 0, 0, 0};
     const PartRating &c1 = r.parts[0], &l = r.parts[1], &c2 = r.parts[2];
     return {r.power_out, r.anode_peak,   r.anode_peak_dc, c1.current,
             l.current,   l.peak_voltage, c2.peak_voltage, c2.current};
+}
+
+Ratings component_ratings(const Entries& e, const Network& n, double efficiency)
+{
+    return pi_ratings(ladder_ratings(analyse_design(pi_parts(n), e, efficiency), e.anode_voltage));
 }
 
 }  // namespace pitank::design

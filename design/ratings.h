@@ -51,6 +51,10 @@ LadderAnalysis analyse_design(const Parts& parts, const Entries& entries, double
 // (V DC). A figure beyond the range of a double is not finite.
 LadderRatings ladder_ratings(const LadderAnalysis& analysis, double anode_voltage);
 
+// The ratings of a network's first three parts seen as a Pi's C1, L and C2;
+// a network of fewer parts has no such view (zeros).
+Ratings pi_ratings(const LadderRatings& ratings);
+
 // The ratings of the parts of a designed Pi at the output power for the
 // efficiency, through the analysis of its parts. A figure beyond the range
 // of a double is not finite.

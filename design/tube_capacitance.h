@@ -8,14 +8,13 @@
 
 namespace pitank::design {
 
-// The capacitor to fit at the anode, in pF: C1 less the tube's capacitance;
-// not positive when the valve alone has more than C1.
-double net_c1(const Network& network, double tube_c);
+// The capacitor to fit at the anode, in pF: C1 (pF) less the tube's
+// capacitance; not positive when the valve alone has more than C1.
+double net_c1(double c1, double tube_c);
 
 // The least loaded Q at which C1 exceeds the tube's capacitance (pF) for the
-// network's R_a and ratio at the entries' frequency, by the method's
+// match's R_a, its ratio R_a / R_L and its frequency, by the method's
 // definition of Q (never below least_q).
-double least_q_for_tube(QMethod method, const Entries& entries, const Network& network,
-                        double tube_c);
+double least_q_for_tube(QMethod method, const Match& match, double tube_c);
 
 }  // namespace pitank::design

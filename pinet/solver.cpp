@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "design/network.h"
+#include "design/design_run.h"
+#include "design/pi_network.h"
 #include "platform/console.h"
 #include "platform/text_file.h"
 #include "record/design_record.h"
@@ -50,13 +51,15 @@ void show_network()
 
 void solve_pi_network()
 {
-    const design::NetworkOutcome outcome = design::design_network(calc_entries());
-    store_network(outcome.network);
+    // The program's own methods and no coil: the network the program has
+    // always designed, figure for figure.
+    const design::Design design = design::design_run(calc_entries());
+    store_network(design::pi_view(design.network));
     // R_a is shown as soon as it is known, even when the ratio it makes is
     // refused next: the user sees what the load must be matched to.
-    if (outcome.network.anode_load_resistance != 0)
+    if (design.network.anode_load_resistance != 0)
         show_result(61, 71, 7, "  ", calc.anode_load_resistance, "");
-    switch (outcome.status) {
+    switch (design::network_status(design.refusal)) {
         case design::NetworkStatus::invalid:
             return refuse(invalid_message, new_calculation_item);
         case design::NetworkStatus::ratio_too_large:

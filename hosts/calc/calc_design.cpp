@@ -1,13 +1,8 @@
 #include "hosts/calc/calc_design.h"
 
-#include <array>
-#include <cmath>
-#include <tuple>
-#include <utility>
+#include <string>
 
-#include "design/harmonics.h"
 #include "design/pi_network.h"
-#include "design/tube_capacitance.h"
 #include "hosts/calc/calc_texts.h"
 #include "hosts/calc/output_formats.h"
 #include "hosts/calc/refusal_limits.h"
@@ -17,46 +12,9 @@ namespace pitank::calculator {
 
 namespace {
 
-// The first entry that is not above zero, named with its unit.
-std::optional<std::string> entry_problem(const design::Entries& e)
-{
-    const std::array<std::tuple<double, std::string_view, std::string_view>, 5> entries{{
-        {e.anode_voltage, texts::entry_voltage, texts::unit_v},
-        {e.anode_current, texts::entry_current, texts::unit_ma},
-        {e.loaded_q, texts::entry_q, texts::unit_none},
-        {e.frequency, texts::entry_frequency, texts::unit_mhz},
-        {e.load_resistance, texts::entry_load, texts::unit_ohm},
-    }};
-    for (const auto& [value, name, unit] : entries)
-        if (!(value > 0)) return texts::entry_not_positive(name, value, unit);
-    return std::nullopt;
-}
-
-// Why entries that are all positive were refused: the network stops at its
-// first result out of range, which is the first it left at zero.
-std::string invalid_result(const design::Entries& e, const design::Network& n)
-{
-    if (n.anode_load_resistance == 0) return texts::result_out_of_range(texts::result_anode_load);
-    if (n.c1_reactance == 0) return texts::result_out_of_range(texts::result_c1_reactance);
-    if (n.resistance_ratio == 0) return texts::result_out_of_range(texts::result_ratio);
-    if (!std::isfinite(e.loaded_q * e.loaded_q + 1)) return texts::q_too_large(e.loaded_q);
-    const std::array<std::pair<double, std::string_view>, 5> results{{
-        {n.c2_reactance, texts::result_c2_reactance},
-        {n.inductive_reactance, texts::result_inductive_reactance},
-        {n.c1, texts::result_c1},
-        {n.c2, texts::result_c2},
-        {n.inductance, texts::result_inductance},
-    }};
-    for (const auto& [value, name] : results)
-        if (value == 0) return texts::result_out_of_range(name);
-    return texts::result_out_of_range(texts::result_inductance);
-}
-
-void refuse(DesignResult& r, Status status, std::string message)
-{
-    r.status = status;
-    r.message = std::move(message);
-}
+using design::Quantity;
+using design::Reason;
+using design::Refusal;
 
 // An entered number as a refusal shows it: as it was typed, so that it is
 // never rounded onto the limit beside it. One read as zero is shown as the
@@ -68,113 +26,137 @@ std::string entered(std::string_view typed, double value)
     return typed.empty() || value == 0 ? full_precision(value) : std::string(typed);
 }
 
-// The figures of a designed network beyond its parts; false when the
-// valve's own capacitance leaves no capacitor to fit at the anode, and
-// then the design keeps no figure of the refused network.
-bool add_figures(DesignResult& r, const TypedEntries& typed)
+// A part as the schematic names it: C1, C2, ... for the capacitors from the
+// anode, L for the tank coil and L2, ... for the coils after it.
+std::string part_symbol(const design::PartName& part)
 {
-    const design::Entries& e = r.entries;
-    const design::Network& n = r.network.network;
-    const Methods& m = r.methods;
-    r.ratings = design::component_ratings(e, n, m.efficiency);
-    const design::Parts parts = design::pi_parts(n);
-    r.h2 = design::harmonic_attenuation(parts, e.frequency, e.load_resistance, 2);
-    r.h3 = design::harmonic_attenuation(parts, e.frequency, e.load_resistance, 3);
-    r.c1_net = design::net_c1(n, m.tube_c);
-    if (*r.c1_net > 0) return true;
-    const double least_q = least_q_for_valve(e, m.network, m.tube_c);
-    refuse(r, Status::tube_c,
-           texts::tube_c_too_large(
-               limit_text(greatest_tube_c(n), Rounding::down, m.tube_c),
-               entered(typed.tube_c, m.tube_c), entered(typed.frequency, e.frequency),
-               limit_text(least_q, Rounding::up, e.loaded_q), entered(typed.loaded_q, e.loaded_q)));
-    r.power.reset();
-    r.ratings.reset();
-    r.h2.reset();
-    r.h3.reset();
-    r.c1_net.reset();
-    return false;
+    if (part.element == design::Element::capacitor) return "C" + std::to_string(part.number);
+    return part.number == 1 ? std::string("L") : "L" + std::to_string(part.number);
 }
 
-// The coil by both methods, the chosen one's turns in r.coil.
-void add_coil(DesignResult& r, const design::CoilSizes& sizes, const TypedEntries& typed)
+// The name of a result of the network, in the user's language.
+std::string result_name(const Refusal& r)
 {
-    r.coil = design::design_coil(r.entries, r.network.network, sizes);
-    if (r.coil->status != design::CoilStatus::designed) {
-        refuse(r, Status::coil_size, coil_refusal(sizes, typed));
-        return;
+    switch (r.quantity) {
+        case Quantity::anode_load_resistance:
+            return translated(texts::result_anode_load);
+        case Quantity::resistance_ratio:
+            return translated(texts::result_ratio);
+        case Quantity::reactance:
+            return texts::result_reactance(part_symbol(r.part));
+        case Quantity::part_value:
+            return r.part.element == design::Element::capacitor
+                       ? texts::result_capacitance(part_symbol(r.part))
+                       : texts::result_inductance(part_symbol(r.part));
+        default:
+            return translated(texts::result_unnamed);
     }
-    r.turns_classic = r.coil->coil.turns;
-    const design::ExactTurns exact = design::exact_turns(r.network.network.inductance, sizes);
-    if (exact.status == design::ExactCoilStatus::designed) r.turns_exact = exact.turns;
-    if (r.methods.coil == CoilMethod::classic) return;
-    if (exact.status == design::ExactCoilStatus::designed) {
-        r.coil->coil.turns = exact.turns;
-        return;
+}
+
+// An entry that is not above zero, named with its unit.
+std::string entry_refusal(const Refusal& r)
+{
+    switch (r.quantity) {
+        case Quantity::anode_voltage:
+            return texts::entry_not_positive(texts::entry_voltage, r.value, texts::unit_v);
+        case Quantity::anode_current:
+            return texts::entry_not_positive(texts::entry_current, r.value, texts::unit_ma);
+        case Quantity::loaded_q:
+            return texts::entry_not_positive(texts::entry_q, r.value, texts::unit_none);
+        case Quantity::frequency:
+            return texts::entry_not_positive(texts::entry_frequency, r.value, texts::unit_mhz);
+        default:
+            return texts::entry_not_positive(texts::entry_load, r.value, texts::unit_ohm);
     }
-    r.coil.reset();
-    refuse(r, Status::coil_size, exact_coil_refusal(exact.status, sizes));
+}
+
+bool coil_quantity(Quantity q)
+{
+    return q == Quantity::former_diameter || q == Quantity::winding_length ||
+           q == Quantity::turns || q == Quantity::wire_diameter ||
+           q == Quantity::nagaoka_coefficient || q == Quantity::inductance_per_turn;
+}
+
+std::string ratio_refusal(const design::Design& d, const TypedEntries& typed)
+{
+    const design::Entries& e = d.entries;
+    return texts::ratio_too_large(d.network.resistance_ratio, d.network.anode_load_resistance,
+                                  entered(typed.load_resistance, e.load_resistance),
+                                  limit_text(least_q_for_ratio(d), Rounding::up, e.loaded_q),
+                                  entered(typed.loaded_q, e.loaded_q));
+}
+
+std::string valve_refusal(const design::Design& d, const TypedEntries& typed)
+{
+    const design::Entries& e = d.entries;
+    const double tube_c = d.methods.tube_c;
+    return texts::tube_c_too_large(limit_text(greatest_tube_c(d), Rounding::down, tube_c),
+                                   entered(typed.tube_c, tube_c),
+                                   entered(typed.frequency, e.frequency),
+                                   limit_text(least_q_for_valve(d), Rounding::up, e.loaded_q),
+                                   entered(typed.loaded_q, e.loaded_q));
+}
+
+// The words of the run's refusal: the reason and the quantity it names.
+std::string refusal_message(const design::Design& d, const TypedEntries& typed)
+{
+    const Refusal& r = d.refusal;
+    if (r.reason == Reason::ratio_too_large) return ratio_refusal(d, typed);
+    if (r.reason == Reason::tube_c_too_large) return valve_refusal(d, typed);
+    if (coil_quantity(r.quantity)) return coil_refusal(r, *d.sizes, typed);
+    switch (r.quantity) {
+        case Quantity::factor_k:
+            return texts::factor_not_usable(r.value);
+        case Quantity::supplied_power:
+            return texts::power_too_large(d.entries.anode_voltage, d.entries.anode_current);
+        case Quantity::loaded_q:
+            if (r.reason == Reason::too_large) return texts::q_too_large(r.value);
+            break;
+        default:
+            break;
+    }
+    if (r.reason == Reason::not_positive) return entry_refusal(r);
+    return texts::result_out_of_range(result_name(r));
 }
 
 }  // namespace
 
 DesignResult design_for(const design::Entries& e, const std::optional<design::CoilSizes>& sizes,
-                        const Methods& methods, const TypedEntries& typed)
+                        const design::Methods& methods, const TypedEntries& typed)
 {
-    DesignResult r{e,
-                   sizes,
-                   design::design_network(e, methods.network),
-                   std::nullopt,
-                   std::nullopt,
-                   Status::ok,
-                   {},
-                   methods,
-                   {},
-                   {},
-                   {},
-                   {},
-                   {},
-                   {}};
-    const design::Network& n = r.network.network;
-    switch (r.network.status) {
-        case design::NetworkStatus::invalid:
-            refuse(r, Status::invalid, entry_problem(e).value_or(invalid_result(e, n)));
-            return r;
-        case design::NetworkStatus::ratio_too_large:
-            refuse(r, Status::ratio,
-                   texts::ratio_too_large(
-                       n.resistance_ratio, n.anode_load_resistance,
-                       entered(typed.load_resistance, e.load_resistance),
-                       limit_text(least_q_for_ratio(e, methods.network), Rounding::up, e.loaded_q),
-                       entered(typed.loaded_q, e.loaded_q)));
-            return r;
-        case design::NetworkStatus::designed:
-            break;
-    }
-    const double power = design::supplied_power(e);
-    // The network screen designs whatever the power, and its row is written;
-    // only the coil screen refuses a power it cannot compute with, as a
-    // design not yet made: with the sizes asked, the design is refused.
-    if (std::isfinite(power)) {
-        r.power = power;
-    } else if (sizes) {
-        refuse(r, Status::invalid, texts::power_too_large(e.anode_voltage, e.anode_current));
-        return r;
-    }
-    if (!add_figures(r, typed) || !sizes) return r;
-    add_coil(r, *sizes, typed);
+    DesignResult r{design::design_run(e, methods, sizes), Status::ok, {}};
+    r.status = status_of(r.design.refusal);
+    if (r.status != Status::ok) r.message = refusal_message(r.design, typed);
     return r;
 }
 
-bool network_stands(const DesignResult& d)
+design::TableRow table_row(const DesignResult& d)
 {
-    return d.network.status == design::NetworkStatus::designed && d.status != Status::tube_c;
+    const design::Design& design = d.design;
+    return design::table_row(design.entries, design::pi_view(design.network),
+                             design.sizes.value_or(design::CoilSizes{}),
+                             design.coil.value_or(design::Coil{}));
 }
 
-std::string coil_refusal(const design::CoilSizes& sizes, const TypedEntries& typed)
+Status status_of(const Refusal& r)
+{
+    if (design::passed(r)) return Status::ok;
+    if (r.reason == Reason::ratio_too_large) return Status::ratio;
+    if (r.reason == Reason::tube_c_too_large) return Status::tube_c;
+    if (coil_quantity(r.quantity)) return Status::coil_size;
+    return Status::invalid;
+}
+
+std::string coil_refusal(const Refusal& r, const design::CoilSizes& sizes,
+                         const TypedEntries& typed)
 {
     const double d = sizes.former_diameter, l = sizes.winding_length;
-    if (design::sizes_valid(sizes)) return texts::no_coil_from_sizes(d, l);
+    // Only the exact coil asks for a winding length above 0.
+    if (r.reason == Reason::not_positive && r.quantity == Quantity::winding_length)
+        return texts::exact_needs_length();
+    const bool bad_size = r.reason == Reason::not_positive || r.reason == Reason::negative ||
+                          r.reason == Reason::too_large;
+    if (!bad_size) return texts::no_coil_from_sizes(d, l);
     // The greatest size is told apart from the size beyond it, if one is.
     const double greatest = greatest_coil_size();
     const std::optional<double> beyond = d > greatest   ? std::optional(d)
@@ -183,13 +165,6 @@ std::string coil_refusal(const design::CoilSizes& sizes, const TypedEntries& typ
     return texts::bad_coil_sizes(entered(typed.former_diameter, d),
                                  entered(typed.winding_length, l),
                                  limit_text(greatest, Rounding::down, beyond));
-}
-
-std::string exact_coil_refusal(design::ExactCoilStatus status, const design::CoilSizes& sizes)
-{
-    return status == design::ExactCoilStatus::no_winding_length
-               ? texts::exact_needs_length()
-               : texts::no_coil_from_sizes(sizes.former_diameter, sizes.winding_length);
 }
 
 std::string_view status_word(Status status)

@@ -1,15 +1,14 @@
-// One design of pitank-calc: the network for a set of entries, the supplied
-// power and, with the two sizes, the coil; or the refusal, in words.
+// One design of pitank-calc: the design run for a set of entries, and its
+// refusal, if any, as a status and in words.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "design/coil.h"
-#include "design/exact_coil.h"
-#include "design/network.h"
-#include "design/ratings.h"
+#include "design/design_run.h"
+#include "design/refusal.h"
+#include "design/table_text.h"
 #include "hosts/calc/calc_request.h"
 
 namespace pitank::calculator {
@@ -17,23 +16,9 @@ namespace pitank::calculator {
 enum class Status { ok, invalid, ratio, coil_size, tube_c };
 
 struct DesignResult {
-    design::Entries entries;
-    std::optional<design::CoilSizes> sizes;
-    design::NetworkOutcome network;
-    std::optional<double> power;              // W, known with a designed network
-                                              // whose V * I a double can hold
-    std::optional<design::CoilOutcome> coil;  // tried with sizes and a designed network
+    design::Design design;
     Status status;
     std::string message;  // why it was refused; empty when ok
-    // Beyond the network, known with a designed network: its methods, the
-    // parts' ratings and the harmonics' attenuation (dB), C1 less the
-    // valve's capacitance; with a coil the turns by both methods (the coil
-    // above has the chosen method's).
-    Methods methods;
-    std::optional<design::Ratings> ratings;
-    std::optional<double> h2, h3;
-    std::optional<double> c1_net;
-    std::optional<double> turns_classic, turns_exact;
 };
 
 // Designs for the entries the way the full-screen program does, refusing
@@ -42,19 +27,21 @@ struct DesignResult {
 // refused too. A refusal that quotes a limit rounds it so that it is taken
 // and shows the numbers beside it as typed.
 DesignResult design_for(const design::Entries& entries,
-                        const std::optional<design::CoilSizes>& sizes, const Methods& methods = {},
-                        const TypedEntries& typed = {});
+                        const std::optional<design::CoilSizes>& sizes,
+                        const design::Methods& methods = {}, const TypedEntries& typed = {});
 
-// The network's parts are the design's: it was designed, and not refused
-// for the valve's capacitance.
-bool network_stands(const DesignResult& design);
+// The table row of a design that was made: its entries, C1, L and C2, and
+// the coil when one was asked.
+design::TableRow table_row(const DesignResult& design);
 
-// Why the sizes gave no classic coil: sizes no coil can have (shown as
-// typed), or allowed sizes whose turns or wire are out of range.
-std::string coil_refusal(const design::CoilSizes& sizes, const TypedEntries& typed = {});
+// The status a refusal gives a design.
+Status status_of(const design::Refusal& refusal);
 
-// Why the sizes gave no exact coil, by the status exact_turns gave.
-std::string exact_coil_refusal(design::ExactCoilStatus status, const design::CoilSizes& sizes);
+// Why the sizes gave no coil, by the refusal of the classic or the exact
+// coil: sizes no coil can have (shown as typed), an exact coil of no length,
+// or allowed sizes whose turns or wire are out of range.
+std::string coil_refusal(const design::Refusal& refusal, const design::CoilSizes& sizes,
+                         const TypedEntries& typed = {});
 
 // The word csv and json give a status.
 std::string_view status_word(Status status);

@@ -6,26 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "design/q_methods.h"
-#include "design/ratings.h"
+#include "design/methods.h"
 
 namespace pitank::calculator {
 
 enum class Format { text, csv, json };
-
-enum class CoilMethod {
-    classic,  // the turns formula of the full-screen program
-    exact,    // the current-sheet inductance with Nagaoka's coefficient
-};
-
-// How a design is made beyond its entries; the defaults are the full-screen
-// program's own.
-struct Methods {
-    double efficiency = design::default_efficiency;  // anode efficiency, 0 to 1
-    design::NetworkChoice network;                   // the R_a factor and the Q definition
-    double tube_c = 0;                               // pF across C1 from the valve
-    CoilMethod coil = CoilMethod::classic;
-};
 
 // The numbers of one design as they were typed, for the refusals that show
 // them beside a limit; empty for one not typed (a frequency of --bands).
@@ -59,7 +44,7 @@ struct Request {
     bool help = false;
     bool version = false;
     // Beyond the entries: the methods and what the coil calculator takes.
-    Methods methods;
+    design::Methods methods;
     std::optional<double> factor_k;      // -K, --factor
     std::optional<double> class_factor;  // --class, as its factor
     bool tube_c_given = false;           // --tube-c

@@ -223,6 +223,27 @@ std::string result_out_of_range(std::string_view result)
                   {translated(result)});
 }
 
+std::string result_reactance(std::string_view part)
+{
+    return filled(tr("reactance of %s"), {part});
+}
+
+std::string result_capacitance(std::string_view part)
+{
+    return filled(tr("capacitance %s"), {part});
+}
+
+std::string result_inductance(std::string_view part)
+{
+    return filled(tr("inductance %s"), {part});
+}
+
+std::string factor_not_usable(double factor_k)
+{
+    return filled(tr("the factor K (-K) must be above 0 and finite; it is %s"),
+                  {short_number(factor_k)});
+}
+
 std::string q_too_large(double q)
 {
     return filled(tr("the loaded Q of %s is too large to compute with"), {short_number(q)});

@@ -131,7 +131,8 @@ inline constexpr std::string_view table_row_expected = translatable("a table row
 // Refusals of a design, in words that say what to change:
 // An entry that is zero or negative, with its value and unit.
 std::string entry_not_positive(std::string_view entry, double value, std::string_view unit);
-// A result that came out infinite, zero or too small to compute with.
+// A result that came out infinite, zero or too small to compute with; its
+// name a marked text or one already in the user's language.
 std::string result_out_of_range(std::string_view result);
 // A loaded Q whose square overflows.
 std::string q_too_large(double q);
@@ -140,6 +141,8 @@ std::string q_too_large(double q);
 // and the Q as typed.
 std::string ratio_too_large(double ratio, double anode_load, std::string_view load,
                             std::string_view least_q, std::string_view q);
+// A factor K that is not above 0 and finite.
+std::string factor_not_usable(double factor_k);
 // A supplied power that overflows.
 std::string power_too_large(double voltage, double current);
 // Sizes outside what a coil can have, as typed, with the greatest size.
@@ -155,13 +158,14 @@ inline constexpr std::string_view entry_q = translatable("loaded Q (-Q)");
 inline constexpr std::string_view entry_frequency = translatable("frequency (-f)");
 inline constexpr std::string_view entry_load = translatable("load resistance (-R)");
 inline constexpr std::string_view result_anode_load = translatable("anode load resistance R_a");
-inline constexpr std::string_view result_c1_reactance = translatable("reactance of C1");
 inline constexpr std::string_view result_ratio = translatable("ratio R_a/R_L");
-inline constexpr std::string_view result_c2_reactance = translatable("reactance of C2");
-inline constexpr std::string_view result_inductive_reactance = translatable("reactance of L");
-inline constexpr std::string_view result_c1 = translatable("capacitance C1");
-inline constexpr std::string_view result_c2 = translatable("capacitance C2");
-inline constexpr std::string_view result_inductance = translatable("inductance L");
+// A result the design names by no other word.
+inline constexpr std::string_view result_unnamed = translatable("result");
+// The reactance, capacitance and inductance of a part named as the schematic
+// names it (C1, L, C2).
+std::string result_reactance(std::string_view part);
+std::string result_capacitance(std::string_view part);
+std::string result_inductance(std::string_view part);
 
 // Units.
 inline constexpr std::string_view unit_v = "V";

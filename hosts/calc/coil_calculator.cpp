@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "design/coil_alone.h"
+#include "design/coil.h"
 #include "design/exact_coil.h"
 #include "hosts/calc/calc_texts.h"
 
@@ -38,7 +38,7 @@ const std::array<Field, 13> fields{{
      [](const CoilCalculation& c) -> Value { return c.sizes.winding_length; }},
     {{"coil_method", texts::head_coil_method, TextPlace::heading}, false,
      [](const CoilCalculation& c) -> Value {
-         return std::string(c.method == CoilMethod::exact ? "exact" : "classic");
+         return std::string(c.method == design::CoilMethod::exact ? "exact" : "classic");
      }},
     {{"turns", texts::head_turns, TextPlace::column}, false,
      [](const CoilCalculation& c) { return known(c.turns); }},
@@ -63,9 +63,9 @@ const std::array<Field, 13> fields{{
 
 }  // namespace
 
-CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes, CoilMethod method,
-                               std::optional<double> power, std::optional<double> frequency,
-                               const TypedEntries& typed)
+CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes,
+                               design::CoilMethod method, std::optional<double> power,
+                               std::optional<double> frequency, const TypedEntries& typed)
 {
     CoilCalculation c{inductance, sizes, method, power, frequency,  {},
                       {},         {},    {},     {},    Status::ok, {}};
@@ -77,18 +77,19 @@ CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes
         refuse(c, Status::invalid, texts::power_not_positive(*power, *frequency));
         return c;
     }
+    // Without a power the wire is that of no power, 0, and is not shown.
     const design::CoilOutcome classic =
-        design::design_coil_alone(inductance, sizes, power.value_or(0), frequency.value_or(1));
-    if (classic.status != design::CoilStatus::designed) {
-        refuse(c, Status::coil_size, coil_refusal(sizes, typed));
+        design::design_coil(inductance, power.value_or(0), frequency.value_or(1), sizes);
+    if (!classic.designed()) {
+        refuse(c, Status::coil_size, coil_refusal(classic.refusal, sizes, typed));
         return c;
     }
     c.turns_classic = classic.coil.turns;
     const design::ExactTurns exact = design::exact_turns(inductance, sizes);
-    if (exact.status == design::ExactCoilStatus::designed) c.turns_exact = exact.turns;
-    c.turns = method == CoilMethod::exact ? c.turns_exact : c.turns_classic;
+    if (exact.designed()) c.turns_exact = exact.turns;
+    c.turns = method == design::CoilMethod::exact ? c.turns_exact : c.turns_classic;
     if (!c.turns) {
-        refuse(c, Status::coil_size, exact_coil_refusal(exact.status, sizes));
+        refuse(c, Status::coil_size, coil_refusal(exact.refusal, sizes, typed));
         return c;
     }
     if (power) {

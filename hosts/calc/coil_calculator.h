@@ -17,7 +17,7 @@ namespace pitank::calculator {
 struct CoilCalculation {
     double inductance;  // uH
     design::CoilSizes sizes;
-    CoilMethod method;
+    design::CoilMethod method;
     std::optional<double> power, frequency;  // W, MHz: both or neither
     std::optional<double> turns;             // by the method
     std::optional<double> turns_classic, turns_exact;
@@ -31,9 +31,9 @@ struct CoilCalculation {
 // a frequency also the wire. Refuses an inductance, power or frequency not
 // above 0, sizes that admit no coil (shown as typed), and an exact coil of
 // no length.
-CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes, CoilMethod method,
-                               std::optional<double> power, std::optional<double> frequency,
-                               const TypedEntries& typed = {});
+CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes,
+                               design::CoilMethod method, std::optional<double> power,
+                               std::optional<double> frequency, const TypedEntries& typed = {});
 
 // The calculations as a listing: the inductance, sizes, method and turns,
 // with the wire's fields when a power was given, then status and message.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "design/pi_network.h"
 #include "hosts/calc/calc_texts.h"
 
 namespace pitank::calculator {
@@ -16,16 +17,17 @@ struct Field {
     bool text_needs_tube = false;  // a column of the text table only with --tube-c
 };
 
+// C1, L and C2: the network's first three parts, seen as the Pi's.
 Value network_value(const DesignResult& d, double design::Network::*figure)
 {
-    if (!network_stands(d)) return {};
-    return d.network.network.*figure;
+    if (!design::network_stands(d.design)) return {};
+    return design::pi_view(d.design.network).*figure;
 }
 
 Value coil_value(const DesignResult& d, double design::Coil::*figure)
 {
-    if (!d.coil || d.coil->status != design::CoilStatus::designed) return {};
-    return d.coil->coil.*figure;
+    if (!d.design.coil) return {};
+    return (*d.design.coil).*figure;
 }
 
 // A figure beyond the range of a double is no value: it has no number to
@@ -37,8 +39,8 @@ Value finite(double figure)
 
 Value rating_value(const DesignResult& d, double design::Ratings::*figure)
 {
-    if (!d.ratings) return {};
-    return finite((*d.ratings).*figure);
+    if (!d.design.pi_ratings) return {};
+    return finite((*d.design.pi_ratings).*figure);
 }
 
 Value known(const std::optional<double>& figure)
@@ -48,36 +50,37 @@ Value known(const std::optional<double>& figure)
 
 Value q_method_word(const DesignResult& d)
 {
-    return std::string(d.methods.network.q_method == design::QMethod::total ? "total" : "classic");
+    const bool total = d.design.methods.network.q_method == design::QMethod::total;
+    return std::string(total ? "total" : "classic");
 }
 
 Value coil_method_word(const DesignResult& d)
 {
-    return std::string(d.methods.coil == CoilMethod::exact ? "exact" : "classic");
+    return std::string(d.design.methods.coil == design::CoilMethod::exact ? "exact" : "classic");
 }
 
 Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 {
-    if (!d.sizes) return {};
-    return (*d.sizes).*size;
+    if (!d.design.sizes) return {};
+    return (*d.design.sizes).*size;
 }
 
 // clang-format off
 const auto fields = std::to_array<Field>({
     {{"voltage_v", texts::head_voltage, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.entries.anode_voltage; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.anode_voltage; }},
     {{"current_ma", texts::head_current, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.entries.anode_current; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.anode_current; }},
     {{"q", texts::head_q, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.entries.loaded_q; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.loaded_q; }},
     {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, false,
-     [](const DesignResult& d) -> Value { return d.entries.frequency; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.frequency; }},
     {{"load_ohm", texts::head_load, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.entries.load_resistance; }},
+     [](const DesignResult& d) -> Value { return d.design.entries.load_resistance; }},
     // R_a is known before a ratio is refused, and told then too.
     {{"anode_load_ohm", texts::head_anode_load, TextPlace::column}, false,
      [](const DesignResult& d) -> Value {
-         const double r_a = d.network.network.anode_load_resistance;
+         const double r_a = d.design.network.anode_load_resistance;
          return r_a != 0 ? Value(r_a) : Value();
      }},
     {{"c1_pf", texts::head_c1, TextPlace::column}, false,
@@ -87,7 +90,7 @@ const auto fields = std::to_array<Field>({
     {{"c2_pf", texts::head_c2, TextPlace::column}, false,
      [](const DesignResult& d) { return network_value(d, &design::Network::c2); }},
     {{"power_w", texts::head_power, TextPlace::column}, false,
-     [](const DesignResult& d) -> Value { return d.power ? Value(*d.power) : Value(); }},
+     [](const DesignResult& d) { return known(d.design.supplied_power); }},
     {{"diameter_cm", texts::head_diameter_cm, TextPlace::heading}, true,
      [](const DesignResult& d) { return size_value(d, &design::CoilSizes::former_diameter); }},
     {{"length_cm", texts::head_length_cm, TextPlace::heading}, true,
@@ -98,8 +101,8 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) { return coil_value(d, &design::Coil::wire_diameter); }},
     {{"wire_fits", texts::head_fits, TextPlace::column}, true,
      [](const DesignResult& d) -> Value {
-         if (!d.coil || d.coil->status != design::CoilStatus::designed) return {};
-         return design::wire_fits(d.coil->coil, *d.sizes);
+         if (!d.design.coil) return {};
+         return design::wire_fits(*d.design.coil, *d.design.sizes);
      }},
     {{"status", "", TextPlace::hidden}, false,
      [](const DesignResult& d) -> Value { return std::string(status_word(d.status)); }},
@@ -108,9 +111,9 @@ const auto fields = std::to_array<Field>({
     // The figures beyond the network come after the fields above, which
     // keep their places.
     {{"efficiency", texts::head_efficiency, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.methods.efficiency; }},
+     [](const DesignResult& d) -> Value { return d.design.methods.efficiency; }},
     {{"factor_k", texts::head_factor, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.methods.network.factor_k; }},
+     [](const DesignResult& d) -> Value { return d.design.methods.network.factor_k; }},
     {{"q_method", texts::head_q_method, TextPlace::heading}, false, q_method_word},
     {{"power_out_w", texts::head_power_out, TextPlace::column}, false,
      [](const DesignResult& d) { return rating_value(d, &design::Ratings::power_out); }},
@@ -129,18 +132,18 @@ const auto fields = std::to_array<Field>({
     {{"c2_current_a", texts::head_c2_current, TextPlace::column}, false,
      [](const DesignResult& d) { return rating_value(d, &design::Ratings::c2_current); }},
     {{"h2_db", texts::head_h2, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.h2); }},
+     [](const DesignResult& d) { return known(d.design.h2); }},
     {{"h3_db", texts::head_h3, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.h3); }},
+     [](const DesignResult& d) { return known(d.design.h3); }},
     {{"tube_c_pf", texts::head_tube_c, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.methods.tube_c; }, true},
+     [](const DesignResult& d) -> Value { return d.design.methods.tube_c; }, true},
     {{"c1_net_pf", texts::head_c1_net, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.c1_net); }, true},
+     [](const DesignResult& d) { return known(d.design.c1_net); }, true},
     {{"coil_method", texts::head_coil_method, TextPlace::heading}, true, coil_method_word},
     {{"turns_classic", texts::head_turns_classic, TextPlace::column}, true,
-     [](const DesignResult& d) { return known(d.turns_classic); }},
+     [](const DesignResult& d) { return known(d.design.turns_classic); }},
     {{"turns_exact", texts::head_turns_exact, TextPlace::column}, true,
-     [](const DesignResult& d) { return known(d.turns_exact); }},
+     [](const DesignResult& d) { return known(d.design.turns_exact); }},
 });
 // clang-format on
 
@@ -151,7 +154,7 @@ Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil)
     Listing listing;
     // Without a valve's capacitance C1 net is C1 itself: the text table
     // does not show it twice.
-    const bool tube = !designs.empty() && designs.front().methods.tube_c > 0;
+    const bool tube = !designs.empty() && designs.front().design.methods.tube_c > 0;
     for (const Field& f : fields) {
         if (!with_coil && f.coil_only) continue;
         Column column = f.column;

@@ -59,7 +59,7 @@ bool not_negative(double x)
 // Any option of a design's methods was given.
 bool methods_given(const Request& r)
 {
-    const Methods defaults;
+    const design::Methods defaults;
     return r.factor_k || r.class_factor || r.tube_c_given ||
            r.methods.network.q_method != defaults.network.q_method ||
            r.methods.efficiency != defaults.efficiency || r.methods.coil != defaults.coil ||
@@ -70,7 +70,7 @@ bool methods_given(const Request& r)
 // and, together, a power and a frequency; nothing of a network.
 std::string coil_calculator_problem(const Request& r)
 {
-    const Methods defaults;
+    const design::Methods defaults;
     const bool network_entry = r.anode_voltage || r.anode_current || r.loaded_q ||
                                r.load_resistance || r.bands || r.append_file || r.table_file ||
                                r.factor_k || r.class_factor || r.tube_c_given ||
@@ -125,8 +125,8 @@ Taken take_tube_c(Request& r, std::string_view value, std::string_view option)
 
 Taken take_coil_method(Request& r, std::string_view value, std::string_view option)
 {
-    constexpr std::array<std::pair<std::string_view, CoilMethod>, 2> words{
-        {{"classic", CoilMethod::classic}, {"exact", CoilMethod::exact}}};
+    constexpr std::array<std::pair<std::string_view, design::CoilMethod>, 2> words{
+        {{"classic", design::CoilMethod::classic}, {"exact", design::CoilMethod::exact}}};
     return take_word(value, option, words, texts::method_words_coil, r.methods.coil);
 }
 

@@ -91,9 +91,7 @@ int design_all(const Request& r)
                                       *r.load_resistance};
         DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
         if (d.status == Status::ok) {
-            const design::Coil coil = d.coil ? d.coil->coil : design::Coil{};
-            rows.push_back(design::table_row(d.entries, d.network.network,
-                                             sizes.value_or(design::CoilSizes{}), coil));
+            rows.push_back(table_row(d));
         } else {
             refused = true;
         }

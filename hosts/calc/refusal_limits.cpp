@@ -40,37 +40,45 @@ double least_taken_q(const design::Entries& e, double formula, const Takes& take
     return formula;
 }
 
-design::Entries with_q(design::Entries e, double q)
+// The design of the refused one's entries at another loaded Q, without a
+// coil: the network alone is asked.
+design::Design with_q(const design::Design& d, double q)
 {
+    design::Entries e = d.entries;
     e.loaded_q = q;
-    return e;
+    return design::design_run(e, d.methods);
 }
 
 }  // namespace
 
-double least_q_for_ratio(const design::Entries& e, const design::NetworkChoice& choice)
+double least_q_for_ratio(const design::Design& refused)
 {
-    const double ratio = design::design_network(e, choice).network.resistance_ratio;
-    return least_taken_q(e, design::least_q(choice.q_method, ratio), [&](double q) {
-        return design::design_network(with_q(e, q), choice).status !=
-               design::NetworkStatus::ratio_too_large;
+    // The run's limit is the formula's least Q for the ratio.
+    return least_taken_q(refused.entries, refused.refusal.limit, [&](double q) {
+        return with_q(refused, q).refusal.reason != design::Reason::ratio_too_large;
     });
 }
 
-double least_q_for_valve(const design::Entries& e, const design::NetworkChoice& choice,
-                         double tube_c)
+double least_q_for_valve(const design::Design& refused)
 {
-    const design::NetworkOutcome refused = design::design_network(e, choice);
-    const double formula = design::least_q_for_tube(choice.q_method, e, refused.network, tube_c);
-    return least_taken_q(e, formula, [&](double q) {
-        const design::NetworkOutcome o = design::design_network(with_q(e, q), choice);
-        return o.status == design::NetworkStatus::designed && design::net_c1(o.network, tube_c) > 0;
-    });
+    const design::Entries& e = refused.entries;
+    const design::Match match{refused.network.anode_load_resistance, e.loaded_q, e.frequency,
+                              e.load_resistance};
+    const double formula =
+        design::least_q_for_tube(refused.methods.network.q_method, match, refused.methods.tube_c);
+    return least_taken_q(e, formula,
+                         [&](double q) { return design::passed(with_q(refused, q).refusal); });
 }
 
-double greatest_tube_c(const design::Network& n)
+double greatest_tube_c(const design::Design& refused)
 {
-    return nearest_taken(n.c1, 0, [&](double c) { return design::net_c1(n, c) > 0; });
+    // The run's limit is C1 itself, which the valve must stay below.
+    return nearest_taken(refused.refusal.limit, 0, [&](double c) {
+        design::Methods methods = refused.methods;
+        methods.tube_c = c;
+        return design::design_run(refused.entries, methods).refusal.reason !=
+               design::Reason::tube_c_too_large;
+    });
 }
 
 double greatest_coil_size()

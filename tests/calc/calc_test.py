@@ -282,6 +282,29 @@ class Formats(unittest.TestCase):
         self.assertEqual(rows[0]["c1_pf"][:6], "53.798")  # the network stands
         self.assertEqual(rows[0]["turns"], "")
 
+    def test_a_result_out_of_range_is_the_one_the_design_stopped_at(self):
+        # The entries changed from the typical design, and the result named.
+        cases = [
+            # The ratio overflows before the total Q reaches C1's reactance.
+            ({"-R": "1e-310", "--q-method": "total"}, "ratio R_a/R_L"),
+            ({"-R": "1e-310"}, "ratio R_a/R_L"),
+            ({"-V": "1e100", "-K": "1e-300"}, "anode load resistance R_a"),
+            ({"-V": "1e100", "-Q": "1e-300"}, "reactance of C1"),
+            ({"-I": "1e-100", "-R": "1e300"}, "reactance of L"),
+            ({"-f": "1e308", "--q-method": "total"}, "capacitance C1"),
+        ]
+        for changed, named in cases:
+            with self.subTest(changed=changed):
+                entries = {"-V": "2000", "-I": "400", "-Q": "12", "-f": "14.2", "-R": "75",
+                           **changed}
+                args = [word for pair in entries.items() for word in pair]
+                status, out, _ = calc(*args, "--format", "csv")
+                self.assertEqual(status, 1)
+                (row,) = csv.DictReader(io.StringIO(out))
+                self.assertEqual(row["status"], "invalid")
+                self.assertEqual(row["message"], f"with these entries the {named} is out of "
+                                 "range (infinite, zero or too small to compute with)")
+
     def test_output_that_cannot_be_written_is_a_failure(self):
         with open("/dev/full", "wb") as full:
             p = subprocess.run([CALC, "-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R", "75"],

@@ -1,4 +1,5 @@
-// The coil designed for a network and two sizes, and the wire fit.
+// The coil designed for an inductance, a power and two sizes, and the wire
+// fit.
 #include "design/coil.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,16 @@ using test::CaseName;
 
 // 3.5 uH at 7 MHz from 2000 V and 250 mA.
 constexpr Entries worked_entries{2000, 250, 12, 7, 75};
-constexpr Network worked_network{0, 0, 0, 0, 0, 0, 0, 3.5};
+
+CoilOutcome worked_coil(const CoilSizes& sizes)
+{
+    return design_coil(3.5, supplied_power(worked_entries), worked_entries.frequency, sizes);
+}
 
 TEST(Coil, TheWorkedExample)
 {
-    const CoilOutcome out = design_coil(worked_entries, worked_network, {5, 7});
-    ASSERT_EQ(out.status, CoilStatus::designed);
+    const CoilOutcome out = worked_coil({5, 7});
+    ASSERT_TRUE(out.designed());
     EXPECT_DOUBLE_EQ(out.coil.input_power, 500);
     EXPECT_NEAR(out.coil.turns, 11.349, 5e-4);
     EXPECT_NEAR(out.coil.wire_diameter, 3.5376, 5e-5);
@@ -28,8 +33,8 @@ TEST(Coil, TheWorkedExample)
 
 TEST(Coil, AZeroWindingLengthIsACoil)
 {
-    const CoilOutcome out = design_coil(worked_entries, worked_network, {5, 0});
-    ASSERT_EQ(out.status, CoilStatus::designed);
+    const CoilOutcome out = worked_coil({5, 0});
+    ASSERT_TRUE(out.designed());
     EXPECT_NEAR(out.coil.turns, std::sqrt(0.44 * 3.5 / 5) * 10, 1e-12);
     EXPECT_NEAR(out.coil.wire_diameter, 3.5376, 5e-5);  // the wire needs no sizes
 }
@@ -55,10 +60,9 @@ class WireFit : public testing::TestWithParam<FitCase> {};
 TEST_P(WireFit, ComparesThePitchWithTheWire)
 {
     const FitCase& c = GetParam();
-    Network n{};
-    n.inductance = c.inductance;
-    const CoilOutcome out = design_coil(c.entries, n, c.sizes);
-    ASSERT_EQ(out.status, CoilStatus::designed);
+    const CoilOutcome out =
+        design_coil(c.inductance, supplied_power(c.entries), c.entries.frequency, c.sizes);
+    ASSERT_TRUE(out.designed());
     EXPECT_EQ(wire_fits(out.coil, c.sizes), c.fits);
 }
 
@@ -85,8 +89,8 @@ class BadSizes : public testing::TestWithParam<BadSize> {};
 
 TEST_P(BadSizes, AdmitNoCoil)
 {
-    const CoilOutcome out = design_coil(worked_entries, worked_network, GetParam().sizes);
-    EXPECT_EQ(out.status, CoilStatus::bad_sizes);
+    const CoilOutcome out = worked_coil(GetParam().sizes);
+    EXPECT_FALSE(out.designed());
     EXPECT_EQ(out.coil.turns, 0);
     EXPECT_EQ(out.coil.wire_diameter, 0);
 }

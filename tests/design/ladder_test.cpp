@@ -135,7 +135,7 @@ TEST(Ladder, AMatchedLosslessPiHasTheMatchsIdentities)
     for (const Matched& c : cases) {
         const Entries& e = c.entries;
         const NetworkOutcome out = design_network(e, c.choice);
-        ASSERT_EQ(out.status, NetworkStatus::designed) << c.name;
+        ASSERT_EQ(out.status(), NetworkStatus::designed) << c.name;
         const Network& n = out.network;
         const double r_a = n.anode_load_resistance, r_l = e.load_resistance, p = 560;
         const LadderAnalysis a = analyse_ladder(pi_parts(n), e.frequency, r_l, p);

@@ -24,7 +24,7 @@ TEST_P(NetworkExample, IsDesignedToTheTablesDigits)
 {
     const Example& e = GetParam();
     const NetworkOutcome out = design_network(e.entries);
-    ASSERT_EQ(out.status, NetworkStatus::designed);
+    ASSERT_EQ(out.status(), NetworkStatus::designed);
     const Network& n = out.network;
     EXPECT_DOUBLE_EQ(n.anode_load_resistance, e.expected.anode_load_resistance);
     EXPECT_NEAR(n.c1_reactance, e.expected.c1_reactance, 5e-4);
@@ -55,19 +55,19 @@ INSTANTIATE_TEST_SUITE_P(Worked, NetworkExample, testing::Values(
     CaseName{});
 // clang-format on
 
-struct Refusal : test::NamedCase {
+struct Refused : test::NamedCase {
     Entries entries;
     NetworkStatus status;
     bool anode_load_known;  // R_a reached (and shown) before the refusal
 };
 
-class NetworkRefusal : public testing::TestWithParam<Refusal> {};
+class NetworkRefusal : public testing::TestWithParam<Refused> {};
 
 TEST_P(NetworkRefusal, StopsWithNothingBeyondWhatItReached)
 {
-    const Refusal& r = GetParam();
+    const Refused& r = GetParam();
     const NetworkOutcome out = design_network(r.entries);
-    EXPECT_EQ(out.status, r.status);
+    EXPECT_EQ(out.status(), r.status);
     const Network& n = out.network;
     EXPECT_EQ(n.anode_load_resistance != 0, r.anode_load_known);
     // The parts are never given for a refused design, so nothing can show
@@ -80,19 +80,19 @@ TEST_P(NetworkRefusal, StopsWithNothingBeyondWhatItReached)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, NetworkRefusal, testing::Values(
     // R_a / R_L of 5.1 and of exactly Q * Q + 1 = 5 cannot be matched.
-    Refusal{"RatioAbove", {50, 100, 2, 14.2, 49}, NetworkStatus::ratio_too_large, true},
-    Refusal{"RatioEqual", {50, 100, 2, 14.2, 50}, NetworkStatus::ratio_too_large, true},
-    Refusal{"ZeroVoltage", {0, 400, 12, 14.2, 75}, NetworkStatus::invalid, false},
-    Refusal{"ZeroCurrent", {2000, 0, 12, 14.2, 75}, NetworkStatus::invalid, false},
-    Refusal{"NegativeQ", {2000, 400, -12, 14.2, 75}, NetworkStatus::invalid, false},
-    Refusal{"ZeroFrequency", {2000, 400, 12, 0, 75}, NetworkStatus::invalid, false},
-    Refusal{"NegativeLoad", {2000, 400, 12, 14.2, -75}, NetworkStatus::invalid, false},
-    Refusal{"AnodeLoadOverflows", {1e308, 1e-300, 12, 14.2, 75}, NetworkStatus::invalid, false},
-    Refusal{"AnodeLoadSubnormal", {1e-300, 1e12, 12, 14.2, 75}, NetworkStatus::invalid, false},
-    Refusal{"QSquaredOverflows", {2000, 400, 1e200, 14.2, 75}, NetworkStatus::invalid, true},
-    Refusal{"C1Overflows", {2000, 400, 12, 1e-320, 75}, NetworkStatus::invalid, true},
+    Refused{"RatioAbove", {50, 100, 2, 14.2, 49}, NetworkStatus::ratio_too_large, true},
+    Refused{"RatioEqual", {50, 100, 2, 14.2, 50}, NetworkStatus::ratio_too_large, true},
+    Refused{"ZeroVoltage", {0, 400, 12, 14.2, 75}, NetworkStatus::invalid, false},
+    Refused{"ZeroCurrent", {2000, 0, 12, 14.2, 75}, NetworkStatus::invalid, false},
+    Refused{"NegativeQ", {2000, 400, -12, 14.2, 75}, NetworkStatus::invalid, false},
+    Refused{"ZeroFrequency", {2000, 400, 12, 0, 75}, NetworkStatus::invalid, false},
+    Refused{"NegativeLoad", {2000, 400, 12, 14.2, -75}, NetworkStatus::invalid, false},
+    Refused{"AnodeLoadOverflows", {1e308, 1e-300, 12, 14.2, 75}, NetworkStatus::invalid, false},
+    Refused{"AnodeLoadSubnormal", {1e-300, 1e12, 12, 14.2, 75}, NetworkStatus::invalid, false},
+    Refused{"QSquaredOverflows", {2000, 400, 1e200, 14.2, 75}, NetworkStatus::invalid, true},
+    Refused{"C1Overflows", {2000, 400, 12, 1e-320, 75}, NetworkStatus::invalid, true},
     // L, C1 and C2 underflow to zero: refused rather than shown as 0.0.
-    Refusal{"PartsUnderflow", {2000, 400, 12, 1e308, 75}, NetworkStatus::invalid, true}),
+    Refused{"PartsUnderflow", {2000, 400, 12, 1e308, 75}, NetworkStatus::invalid, true}),
     CaseName{});
 // clang-format on
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "design/coil.h"
-#include "design/coil_alone.h"
 
 namespace pitank::design {
 namespace {
@@ -50,42 +50,63 @@ TEST(ExactCoil, CurrentSheetInductanceAndTurnsMeetPublishedValues)
         const CoilSizes sizes{p.d, p.l};
         EXPECT_NEAR(current_sheet_inductance(p.turns, sizes), p.inductance, 5e-5) << p.inductance;
         const ExactTurns t = exact_turns(p.inductance, sizes);
-        ASSERT_EQ(t.status, ExactCoilStatus::designed);
+        ASSERT_TRUE(t.designed());
         EXPECT_NEAR(t.turns, p.turns, 1e-4 * p.turns) << p.inductance;
     }
 }
 
-TEST(ExactCoil, SizesWithoutACurrentSheetAreRefused)
+TEST(ExactCoil, EachRefusalNamesTheStepThatStoppedIt)
 {
     struct Case {
+        double inductance;
         CoilSizes sizes;
-        ExactCoilStatus status;
+        Reason reason;
+        Quantity quantity;
     };
-    for (const Case c :
-         {Case{{5, 0}, ExactCoilStatus::no_winding_length},
-          Case{{0, 7}, ExactCoilStatus::bad_sizes}, Case{{-5, 7}, ExactCoilStatus::bad_sizes},
-          Case{{5, -7}, ExactCoilStatus::bad_sizes},
-          Case{{INFINITY, 7}, ExactCoilStatus::bad_sizes},
-          Case{{5, NAN}, ExactCoilStatus::bad_sizes}})
-        EXPECT_EQ(exact_turns(3.5, c.sizes).status, c.status)
-            << c.sizes.former_diameter << " " << c.sizes.winding_length;
+    using R = Reason;
+    using Q = Quantity;
+    // clang-format off
+    const Case cases[] = {
+        {3.5,   {5, 0},           R::not_positive, Q::winding_length},
+        {3.5,   {0, 7},           R::not_positive, Q::former_diameter},
+        {3.5,   {-5, 7},          R::not_positive, Q::former_diameter},
+        {3.5,   {5, -7},          R::negative,     Q::winding_length},
+        {3.5,   {INFINITY, 7},    R::too_large,    Q::former_diameter},
+        {3.5,   {5, NAN},         R::negative,     Q::winding_length},
+        // D / l beyond what Nagaoka's coefficient can be computed for, both ways.
+        {3.5,   {1, 1e-160},      R::out_of_range, Q::nagaoka_coefficient},
+        {3.5,   {1e-160, 1},      R::out_of_range, Q::nagaoka_coefficient},
+        // One turn's inductance vanishes with D^2.
+        {3.5,   {1e-170, 1e-170}, R::out_of_range, Q::inductance_per_turn},
+        // Turns beyond a double for an inductance on a small coil.
+        {1e300, {1e-100, 1e-100}, R::out_of_range, Q::turns},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const ExactTurns t = exact_turns(c.inductance, c.sizes);
+        const std::string at =
+            std::to_string(c.sizes.former_diameter) + " " + std::to_string(c.sizes.winding_length);
+        EXPECT_EQ(t.refusal.reason, c.reason) << at;
+        EXPECT_EQ(t.refusal.quantity, c.quantity) << at;
+        EXPECT_EQ(t.turns, 0) << at;
+    }
 }
 
-// The coil on its own gives the turns and wire of the coil screen's worked
-// example (3.5 uH, 500 W, 7 MHz, D 5, l 7).
-TEST(CoilAlone, GivesTheClassicCoil)
+// The coil of an inductance, without a network, is the coil screen's worked
+// example (3.5 uH, 500 W, 7 MHz, D 5, l 7), and the power as a number is
+// the power of the entries digit for digit.
+TEST(CoilOfAnInductance, IsTheClassicCoil)
 {
-    const CoilOutcome c = design_coil_alone(3.5, {5, 7}, 500, 7);
-    ASSERT_EQ(c.status, CoilStatus::designed);
+    const CoilOutcome c = design_coil(3.5, 500, 7, {5, 7});
+    ASSERT_TRUE(c.designed());
     EXPECT_NEAR(c.coil.turns, 11.349, 1e-3);
     EXPECT_NEAR(c.coil.wire_diameter, 3.5376, 1e-4);
     EXPECT_EQ(c.coil.input_power, 500);
-    Network network{};
-    network.inductance = 3.5;
-    const CoilOutcome network_coil = design_coil({2000, 250, 12, 7, 75}, network, {5, 7});
+    const CoilOutcome network_coil =
+        design_coil(3.5, supplied_power({2000, 250, 12, 7, 75}), 7, {5, 7});
     EXPECT_EQ(c.coil.turns, network_coil.coil.turns);
     EXPECT_EQ(c.coil.wire_diameter, network_coil.coil.wire_diameter);
-    EXPECT_EQ(design_coil_alone(3.5, {0, 7}, 500, 7).status, CoilStatus::bad_sizes);
+    EXPECT_EQ(design_coil(3.5, 500, 7, {0, 7}).refusal.quantity, Quantity::former_diameter);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(NetworkChoice, ClassicWithTheDefaultFactorIsTheClassicNetworkExactly)
                              Entries{1e-300, 3, 0.7, 1e308, 1e-9}, Entries{0, 400, 12, 14.2, 75}}) {
         const NetworkOutcome classic = design_network(e);
         const NetworkOutcome chosen = design_network(e, NetworkChoice{});
-        EXPECT_EQ(chosen.status, classic.status);
+        EXPECT_EQ(chosen.status(), classic.status());
         const Network &a = chosen.network, &b = classic.network;
         for (auto field :
              {&Network::anode_load_resistance, &Network::c1_reactance, &Network::c2_reactance,
@@ -39,11 +39,11 @@ TEST(NetworkChoice, TheFactorSetsTheAnodeLoad)
     };
     for (const Case c : {Case{1.5, 3333.3333333}, Case{1.57, 3184.7133758}, Case{2, 2500}}) {
         const NetworkOutcome out = design_network({2000, 400, 12, 14.2, 75}, {c.k});
-        EXPECT_EQ(out.status, NetworkStatus::designed) << c.k;
+        EXPECT_EQ(out.status(), NetworkStatus::designed) << c.k;
         EXPECT_NEAR(out.network.anode_load_resistance, c.r_a, 1e-6) << c.k;
     }
     for (const double k : {0.0, -2.0, double{INFINITY}, double{NAN}})
-        EXPECT_EQ(design_network({2000, 400, 12, 14.2, 75}, {k}).status, NetworkStatus::invalid);
+        EXPECT_EQ(design_network({2000, 400, 12, 14.2, 75}, {k}).status(), NetworkStatus::invalid);
 }
 
 TEST(NetworkChoice, HandbookExampleByBothDefinitionsOfQ)
@@ -55,7 +55,7 @@ TEST(NetworkChoice, HandbookExampleByBothDefinitionsOfQ)
     for (const Case c :
          {Case{QMethod::classic, 113.7, 5.06, 561.5}, Case{QMethod::total, 102.1, 5.57, 463.9}}) {
         const NetworkOutcome out = design_network(handbook, {classic_factor, c.method});
-        ASSERT_EQ(out.status, NetworkStatus::designed);
+        ASSERT_EQ(out.status(), NetworkStatus::designed);
         EXPECT_NEAR(out.network.c1, c.c1, 0.05);
         EXPECT_NEAR(out.network.inductance, c.l, 0.005);
         EXPECT_NEAR(out.network.c2, c.c2, 0.05);
@@ -73,7 +73,7 @@ TEST(NetworkChoice, TheSectionsQsAddUpToTheTotalQ)
             e.load_resistance = r_l;
             e.loaded_q = least_q(QMethod::total, m) + above;
             const NetworkOutcome out = design_network(e, {classic_factor, QMethod::total});
-            ASSERT_EQ(out.status, NetworkStatus::designed) << r_l << " " << e.loaded_q;
+            ASSERT_EQ(out.status(), NetworkStatus::designed) << r_l << " " << e.loaded_q;
             const double q1 = 2000 / out.network.c1_reactance;
             const double q2 = r_l / out.network.c2_reactance;
             EXPECT_NEAR(q1 + q2, e.loaded_q, 1e-9 * e.loaded_q) << r_l << " " << e.loaded_q;
@@ -97,10 +97,10 @@ TEST(NetworkChoice, AQAtOrBelowTheLeastIsRefusedAndJustAboveIsDesigned)
         const double least = least_q(c.method, 2000 / c.r_l);
         e.loaded_q = least * (1 - 1e-9);
         const NetworkOutcome low = design_network(e, {classic_factor, c.method});
-        EXPECT_EQ(low.status, NetworkStatus::ratio_too_large) << c.r_l;
+        EXPECT_EQ(low.status(), NetworkStatus::ratio_too_large) << c.r_l;
         EXPECT_EQ(low.network.anode_load_resistance, 2000);
         e.loaded_q = least * (1 + 1e-6);
-        EXPECT_EQ(design_network(e, {classic_factor, c.method}).status, NetworkStatus::designed)
+        EXPECT_EQ(design_network(e, {classic_factor, c.method}).status(), NetworkStatus::designed)
             << c.r_l;
     }
     EXPECT_NEAR(least_q(QMethod::total, 40), std::sqrt(39.0), 1e-12);
@@ -111,7 +111,7 @@ TEST(NetworkChoice, TotalMethodRefusesWhatTheClassicRefuses)
 {
     for (const Entries& e : {Entries{0, 400, 12, 14.2, 75}, Entries{2000, 400, 12, -1, 75},
                              Entries{2000, 400, NAN, 14.2, 75}, Entries{2000, 400, 12, 1e308, 75}})
-        EXPECT_EQ(design_network(e, {classic_factor, QMethod::total}).status,
+        EXPECT_EQ(design_network(e, {classic_factor, QMethod::total}).status(),
                   NetworkStatus::invalid);
 }
 

@@ -38,7 +38,7 @@ std::vector<Designed> designs()
         for (const QMethod method : {QMethod::classic, QMethod::total})
             for (const double k : {classic_factor, 1.5}) {
                 const NetworkOutcome n = design_network(e, {k, method});
-                if (n.status == NetworkStatus::designed) out.push_back({e, n.network});
+                if (n.status() == NetworkStatus::designed) out.push_back({e, n.network});
             }
     return out;
 }
@@ -60,7 +60,7 @@ std::vector<Designed> seeded_designs(std::size_t count)
         const NetworkChoice choice{out.size() % 4 < 2 ? classic_factor : 1.5,
                                    out.size() % 2 == 0 ? QMethod::classic : QMethod::total};
         const NetworkOutcome n = design_network(e, choice);
-        if (n.status == NetworkStatus::designed) out.push_back({e, n.network});
+        if (n.status() == NetworkStatus::designed) out.push_back({e, n.network});
     }
     return out;
 }

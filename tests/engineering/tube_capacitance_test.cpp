@@ -16,7 +16,7 @@ TEST(TubeCapacitance, HandbookExample)
 {
     const Network n = design_network(handbook).network;
     EXPECT_NEAR(n.c1, 113.7, 0.05);
-    EXPECT_NEAR(net_c1(n, 10), 103.7, 0.05);
+    EXPECT_NEAR(net_c1(n.c1, 10), 103.7, 0.05);
 }
 
 // Just above the least Q the valve leaves a capacitor, just below it none
@@ -33,16 +33,18 @@ TEST(TubeCapacitance, TheLeastQIsWhereC1MeetsTheTube)
         for (const QMethod method : {QMethod::classic, QMethod::total}) {
             const NetworkChoice choice{classic_factor, method};
             const Network first = design_network(c.entries, choice).network;
-            const double least = least_q_for_tube(method, c.entries, first, c.tube_c);
+            const Match match{first.anode_load_resistance, c.entries.loaded_q, c.entries.frequency,
+                              c.entries.load_resistance};
+            const double least = least_q_for_tube(method, match, c.tube_c);
             Entries e = c.entries;
             e.loaded_q = least * (1 + 1e-6);
             const NetworkOutcome above = design_network(e, choice);
-            ASSERT_EQ(above.status, NetworkStatus::designed) << c.tube_c;
-            EXPECT_GT(net_c1(above.network, c.tube_c), 0) << c.tube_c;
+            ASSERT_EQ(above.status(), NetworkStatus::designed) << c.tube_c;
+            EXPECT_GT(net_c1(above.network.c1, c.tube_c), 0) << c.tube_c;
             e.loaded_q = least * (1 - 1e-6);
             const NetworkOutcome below = design_network(e, choice);
-            if (below.status == NetworkStatus::designed) {
-                EXPECT_LT(net_c1(below.network, c.tube_c), 0) << c.tube_c;
+            if (below.status() == NetworkStatus::designed) {
+                EXPECT_LT(net_c1(below.network.c1, c.tube_c), 0) << c.tube_c;
             }
         }
     }

@@ -108,6 +108,36 @@ INSTANTIATE_TEST_SUITE_P(BothSchemes, DetailsWindow,
                                          Scheme{"monochrome", up + " \r", 0x70, 0x70, 0x0F}),
                          CaseName{});
 
+// An exact coil that cannot be wound says which entry stopped it, in the
+// field of its turns, beside the classic turns it does have.
+TEST(DetailsWindowExactCoil, NamesTheEntryThatMadeItImpossible)
+{
+    struct Case {
+        const char* name;
+        std::string design, coil;  // the entries, then the coil item, D, l and a key
+        std::string_view said;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"no winding length",     typical_design(),                 "\r5\r0\r ",           "-  (l = 0)"},
+        {"too short for its D",   typical_design(),                 "\r1\r1e-160\r ",      "-  (l/D вне пределов)"_cp},
+        {"too thin for one turn", typical_design(),                 "\r1e-170\r1e-170\r ", "-  (D вне пределов)"_cp},
+        {"too many turns for L",  "2000\r400\r12\r1e-300\r75\r", "\r1e-10\r1e-10\r ",   "-  (L вне пределов)"_cp},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        ScriptedHost host("\r" + c.design + c.coil + f2);
+        ASSERT_EQ(run_keys(host).status, 3) << c.name;
+        EXPECT_TRUE(row_has(18, "Число витков: по формуле"_cp)) << c.name << ": " << row_utf8(18);
+        EXPECT_EQ(screen_text(41 + 8, 19, static_cast<int>(c.said.size())), c.said)
+            << c.name << ": " << row_utf8(19);
+        // The text ends before the window's last column: nothing wrapped
+        // or scrolled.
+        EXPECT_EQ(screen_text(71, 19, 2), " ║"_cp) << c.name;
+        EXPECT_TRUE(row_has(6, "ПОДРОБНОСТИ РАСЧЕТА"_cp)) << c.name;
+    }
+}
+
 TEST(DetailsWindowRefusal, WithoutACalculatedDesignSaysSo)
 {
     // A ratio too large for Q 12: R_L of 5 ohm; the key closes the message.

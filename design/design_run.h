@@ -1,0 +1,54 @@
+// One design run: from the entries, the methods and, when asked, the coil's
+// sizes to the whole design as one value, with the one refusal where the
+// calculation stopped. Every front end draws a Design.
+#pragma once
+
+#include <optional>
+
+#include "design/coil.h"
+#include "design/exact_coil.h"
+#include "design/methods.h"
+#include "design/network_type.h"
+#include "design/quantities.h"
+#include "design/ratings.h"
+#include "design/refusal.h"
+
+namespace pitank::design {
+
+// A design as far as it was made. A figure the run did not reach, or one it
+// dropped with a refused valve, is none.
+struct Design {
+    Entries entries;
+    Methods methods;
+    std::optional<CoilSizes> sizes;
+    DesignedNetwork network;               // R_a, the ratio, the least Q; the parts if designed
+    std::optional<double> supplied_power;  // W, V * I, with a network and a finite product
+    std::optional<LadderRatings> ratings;  // the parts at the output power
+    std::optional<Ratings> pi_ratings;     // the same as a Pi's C1, L and C2
+    std::optional<double> h2, h3;          // dB, the harmonics' attenuation
+    std::optional<double> c1_net;          // pF, the anode's capacitor less the valve's
+    std::optional<Coil> coil;              // by the chosen method's turns, with sizes
+    std::optional<double> turns_classic;   // with a classic coil
+    std::optional<double> turns_exact;     // with a classic coil that the exact one matches
+    Refusal exact_refusal;                 // why there are no exact turns beside the classic
+    Refusal refusal;                       // where the run stopped, none when all was made
+};
+
+// The design of the entries by the methods, with the coil on the sizes when
+// they are given, in this order: the match (the entries, K and R_a); the
+// network of the methods' type; the supplied power, refused as too large
+// only when a coil is asked, since the network does not need it; the
+// valve's capacitance against the capacitor from the anode to earth, when
+// the first part is one; the ratings and the attenuation of the 2nd and
+// 3rd harmonic; the classic coil of the tank coil, the first inductor in
+// the line, and the exact turns beside it. The first refusal
+// stops the run; an exact coil that fails is a refusal only when it is the
+// method.
+Design design_run(const Entries& entries, const Methods& methods = {},
+                  const std::optional<CoilSizes>& sizes = std::nullopt);
+
+// The network's parts are the design's: designed, and not refused for the
+// valve's capacitance.
+bool network_stands(const Design& design);
+
+}  // namespace pitank::design

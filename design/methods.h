@@ -1,0 +1,25 @@
+// How a design is made beyond its entries: the network type and its
+// choices, the anode efficiency, the valve's capacitance and the coil's
+// formula. The defaults are the full-screen program's own.
+#pragma once
+
+#include "design/network_type.h"
+#include "design/q_methods.h"
+#include "design/ratings.h"
+
+namespace pitank::design {
+
+enum class CoilMethod {
+    classic,  // the turns formula of the full-screen program
+    exact,    // the current-sheet inductance with Nagaoka's coefficient
+};
+
+struct Methods {
+    double efficiency = default_efficiency;     // anode efficiency, 0 to 1
+    NetworkChoice network;                      // the R_a factor and the Q definition
+    const NetworkType* network_type = nullptr;  // a row of network_types(); the Pi when none
+    double tube_c = 0;                          // pF across C1 from the valve
+    CoilMethod coil = CoilMethod::classic;
+};
+
+}  // namespace pitank::design
