@@ -151,23 +151,32 @@ const auto fields = std::to_array<Field>({
 
 Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil)
 {
-    Listing listing;
     // Without a valve's capacitance C1 net is C1 itself: the text table
     // does not show it twice.
     const bool tube = !designs.empty() && designs.front().design.methods.tube_c > 0;
+    Listing listing{design_columns(with_coil, tube), {}};
+    for (const DesignResult& d : designs) listing.rows.push_back(design_row(d, with_coil));
+    return listing;
+}
+
+std::vector<Column> design_columns(bool with_coil, bool tube)
+{
+    std::vector<Column> columns;
     for (const Field& f : fields) {
         if (!with_coil && f.coil_only) continue;
         Column column = f.column;
         if (f.text_needs_tube && !tube) column.place = TextPlace::hidden;
-        listing.columns.push_back(column);
+        columns.push_back(column);
     }
-    for (const DesignResult& d : designs) {
-        ListingRow row{{}, d.message};
-        for (const Field& f : fields)
-            if (with_coil || !f.coil_only) row.values.push_back(f.value(d));
-        listing.rows.push_back(std::move(row));
-    }
-    return listing;
+    return columns;
+}
+
+ListingRow design_row(const DesignResult& d, bool with_coil)
+{
+    ListingRow row{{}, d.message};
+    for (const Field& f : fields)
+        if (with_coil || !f.coil_only) row.values.push_back(f.value(d));
+    return row;
 }
 
 }  // namespace pitank::calculator

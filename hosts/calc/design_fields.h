@@ -13,4 +13,11 @@ namespace pitank::calculator {
 // asked for, then the status and the message.
 Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil);
 
+// The columns of such a listing; C1 net is a column of the text table only
+// with a valve's capacitance.
+std::vector<Column> design_columns(bool with_coil, bool tube);
+
+// One design as a row of such a listing.
+ListingRow design_row(const DesignResult& design, bool with_coil);
+
 }  // namespace pitank::calculator

@@ -52,8 +52,11 @@ FrequencyFeed::FrequencyFeed(const Request& request) : request_(request) {}
 std::optional<std::string> FrequencyFeed::check()
 {
     const FrequencyAction nothing = [](const Frequency&) { return true; };
+    // A list and a sweep were checked as the command line was read.
     for (const FrequencySource& source : request_.frequency_sources)
-        if (auto problem = read_source(source, nothing, true)) return problem;
+        if (source.kind == FrequencySource::Kind::file ||
+            source.kind == FrequencySource::Kind::standard_input)
+            if (auto problem = read_source(source, nothing, true)) return problem;
     return std::nullopt;
 }
 

@@ -44,6 +44,28 @@ std::string band_list()
     return list;
 }
 
+// Standard output gathered into large writes; false once it has failed.
+class StreamOutput {
+public:
+    bool write(std::string_view text)
+    {
+        pending_ += text;
+        return pending_.size() < gathered || flush();
+    }
+
+    bool flush()
+    {
+        std::cout << pending_;
+        std::cout.flush();
+        pending_.clear();
+        return static_cast<bool>(std::cout);
+    }
+
+private:
+    static constexpr std::size_t gathered = 64 * 1024;
+    std::string pending_;
+};
+
 // What of the listing the request gives; the usage error when --fields
 // names a field it has not.
 std::optional<std::string> choose(const std::vector<Column>& columns, const Request& r,
@@ -83,23 +105,36 @@ int design_all(const Request& r)
         return status_usage;
     }
 
-    std::vector<DesignResult> designs;
+    const bool with_coil = sizes.has_value();
+    std::vector<DesignResult> designs;  // the text table's, for its widths
     std::vector<design::TableRow> rows;
     bool refused = false;
+    // csv and json go out as the designs are made.
+    std::optional<ListingFormatter> streamed;
+    StreamOutput out;
+    if (r.format != Format::text) {
+        streamed.emplace(design_columns(with_coil, r.methods.tube_c > 0), r.format, choice);
+        out.write(streamed->opening(nullptr));
+    }
     const auto failure = feed.each([&](const Frequency& f) {
         const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q, f.value,
                                       *r.load_resistance};
         DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
-        if (d.status == Status::ok) {
-            rows.push_back(table_row(d));
-        } else {
+        if (d.status != Status::ok)
             refused = true;
+        else if (r.append_file)  // the table's rows only when they are asked for
+            rows.push_back(table_row(d));
+        if (!streamed) {
+            designs.push_back(std::move(d));
+            return true;
         }
-        designs.push_back(std::move(d));
-        return true;
+        return out.write(streamed->row(design_row(d, with_coil)));
     });
-    print(format_listing(design_listing(designs, sizes.has_value()), r.format, choice));
-    std::cout.flush();
+    if (streamed)
+        out.write(streamed->closing());
+    else
+        out.write(format_listing(design_listing(designs, with_coil), r.format, choice));
+    out.flush();
     if (failure) {
         complain(*failure);
         return status_refused;

@@ -12,10 +12,12 @@ import json
 import os
 import random
 import resource
+import select
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 CALC = None
@@ -757,6 +759,33 @@ class LongLists(unittest.TestCase):
         p = subprocess.run([CALC, *ENTRIES, "-f", "-"], input=b"14,2", capture_output=True)
         self.assertEqual(p.returncode, 2)
         self.assertIn(b'-f/--frequency -:1: "14,2"', p.stderr)
+
+    def test_csv_and_json_go_out_as_the_designs_are_made(self):
+        # 10^12 designs: only a listing that streams shows its first rows,
+        # and in little memory (a listing held whole soon meets the limit).
+        def limited():
+            if not os.environ.get("PITANK_SANITIZED"):
+                resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
+        for fmt, first in (("csv", b"voltage_v,"), ("json", b"[\n  {")):
+            with self.subTest(fmt):
+                p = subprocess.Popen([CALC, *ENTRIES, "--sweep", "1:1000000:0.000001",
+                                      "--format", fmt], stdout=subprocess.PIPE,
+                                     preexec_fn=limited)
+                try:
+                    got = b""
+                    deadline = time.monotonic() + 30
+                    while got.count(b"\n") < 3 and time.monotonic() < deadline:
+                        if select.select([p.stdout], [], [], 1)[0]:
+                            piece = os.read(p.stdout.fileno(), 4096)
+                            if not piece:
+                                break
+                            got += piece
+                    self.assertTrue(got.startswith(first), got[:80])
+                    self.assertIn(b"1.000002", got)
+                finally:
+                    p.kill()
+                    p.wait()
+                    p.stdout.close()
 
     def test_frequencies_show_the_digits_they_need(self):
         status, out, _ = calc(*ENTRIES, "-f", "14.175,14.18,10.125,14.1755,14.2")
