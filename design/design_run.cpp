@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "design/harmonics.h"
+#include "design/held_network.h"
+#include "design/ladder.h"
 #include "design/tube_capacitance.h"
 
 namespace pitank::design {
@@ -41,6 +43,8 @@ DesignedNetwork design_network_of(const Entries& e, const Methods& m)
 {
     const MatchOutcome start = match_for(e, m.network.factor_k);
     if (!passed(start.refusal)) return {start.refusal, 0, 0, 0, {}, {}};
+    if (m.held_inductance)
+        return design_held_pi(start.match, m.network.q_method, *m.held_inductance);
     return chosen_type(m).design(start.match, m.network.q_method);
 }
 
@@ -68,6 +72,7 @@ void add_figures(Design& d)
     if (parts.size() >= 3) d.pi_ratings = pi_ratings(*d.ratings);
     d.h2 = harmonic_attenuation(parts, e.frequency, e.load_resistance, 2);
     d.h3 = harmonic_attenuation(parts, e.frequency, e.load_resistance, 3);
+    d.q_loaded = loaded_q(parts, e.frequency, e.load_resistance);
 }
 
 // The coil by both formulas, the chosen one's turns in d.coil.

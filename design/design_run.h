@@ -26,6 +26,7 @@ struct Design {
     std::optional<LadderRatings> ratings;  // the parts at the output power
     std::optional<Ratings> pi_ratings;     // the same as a Pi's C1, L and C2
     std::optional<double> h2, h3;          // dB, the harmonics' attenuation
+    std::optional<double> q_loaded;        // omega W / P of the network into its load
     std::optional<double> c1_net;          // pF, the anode's capacitor less the valve's
     std::optional<Coil> coil;              // by the chosen method's turns, with sizes
     std::optional<double> turns_classic;   // with a classic coil
@@ -36,14 +37,14 @@ struct Design {
 
 // The design of the entries by the methods, with the coil on the sizes when
 // they are given, in this order: the match (the entries, K and R_a); the
-// network of the methods' type; the supplied power, refused as too large
+// network of the methods' type, or the Pi for the held coil when there is
+// one (the entries' Q then unused); the supplied power, refused as too large
 // only when a coil is asked, since the network does not need it; the
 // valve's capacitance against the capacitor from the anode to earth, when
-// the first part is one; the ratings and the attenuation of the 2nd and
-// 3rd harmonic; the classic coil of the tank coil, the first inductor in
-// the line, and the exact turns beside it. The first refusal
-// stops the run; an exact coil that fails is a refusal only when it is the
-// method.
+// the first part is one; the ratings, the attenuation of the 2nd and 3rd
+// harmonic and the loaded Q by stored energy; the classic coil of the tank coil, the first inductor
+// in the line, and the exact turns beside it. The first refusal stops the run; an exact coil that
+// fails is a refusal only when it is the method.
 Design design_run(const Entries& entries, const Methods& methods = {},
                   const std::optional<CoilSizes>& sizes = std::nullopt);
 

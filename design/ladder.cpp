@@ -110,4 +110,10 @@ LadderAnalysis analyse_ladder(const Parts& parts, double frequency, Complex load
     return a;
 }
 
+double loaded_q(const Parts& parts, double frequency, Complex load)
+{
+    const Sweep s = sweep_from_load(parts, frequency, load);
+    return s.reactive / s.dissipated;
+}
+
 }  // namespace pitank::design

@@ -104,4 +104,9 @@ struct LadderAnalysis {
 // resistance.
 LadderAnalysis analyse_ladder(const Parts& parts, double frequency, Complex load, double power);
 
+// The loaded Q of the parts at the frequency (MHz) into the load (ohm):
+// omega * W / P, W the energy stored in all the parts, averaged over a
+// cycle, and P the power into the network, whatever that power is.
+double loaded_q(const Parts& parts, double frequency, Complex load);
+
 }  // namespace pitank::design

@@ -3,6 +3,8 @@
 // formula. The defaults are the full-screen program's own.
 #pragma once
 
+#include <optional>
+
 #include "design/network_type.h"
 #include "design/q_methods.h"
 #include "design/ratings.h"
@@ -20,6 +22,8 @@ struct Methods {
     const NetworkType* network_type = nullptr;  // a row of network_types(); the Pi when none
     double tube_c = 0;                          // pF across C1 from the valve
     CoilMethod coil = CoilMethod::classic;
+    // uH: C1 and C2 matched to this coil, held, instead of designed from Q.
+    std::optional<double> held_inductance;
 };
 
 }  // namespace pitank::design

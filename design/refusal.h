@@ -17,6 +17,7 @@ enum class Reason {
                        // none); the limit is the end of the range it passed, none for none
     ratio_too_large,   // the loaded Q must be above the limit, the least Q that matches R_a / R_L
     tube_c_too_large,  // the valve's capacitance must be below the limit, C1
+    coil_too_large,    // the held coil must be at most the limit, the largest that matches
 };
 
 // What failed.
@@ -31,6 +32,7 @@ enum class Quantity {
     // The methods.
     factor_k,
     tube_c,
+    held_inductance,  // uH, the coil held instead of a Q
     // The coil's sizes.
     former_diameter,
     winding_length,

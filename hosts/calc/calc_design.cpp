@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design/held_network.h"
 #include "design/pi_network.h"
 #include "hosts/calc/calc_texts.h"
 #include "hosts/calc/output_formats.h"
@@ -90,6 +91,10 @@ std::string valve_refusal(const design::Design& d, const TypedEntries& typed)
 {
     const design::Entries& e = d.entries;
     const double tube_c = d.methods.tube_c;
+    // A held coil has no Q to raise: a smaller coil is what gives more C1.
+    if (d.methods.held_inductance)
+        return texts::tube_c_too_large_held(limit_text(greatest_tube_c(d), Rounding::down, tube_c),
+                                            entered(typed.tube_c, tube_c));
     return texts::tube_c_too_large(limit_text(greatest_tube_c(d), Rounding::down, tube_c),
                                    entered(typed.tube_c, tube_c),
                                    entered(typed.frequency, e.frequency),
@@ -103,6 +108,9 @@ std::string refusal_message(const design::Design& d, const TypedEntries& typed)
     const Refusal& r = d.refusal;
     if (r.reason == Reason::ratio_too_large) return ratio_refusal(d, typed);
     if (r.reason == Reason::tube_c_too_large) return valve_refusal(d, typed);
+    if (r.reason == Reason::coil_too_large)
+        return texts::coil_unmatched(d.entries.frequency, r.value,
+                                     limit_text(r.limit, Rounding::down, r.value));
     if (coil_quantity(r.quantity)) return coil_refusal(r, *d.sizes, typed);
     switch (r.quantity) {
         case Quantity::factor_k:
@@ -124,16 +132,43 @@ std::string refusal_message(const design::Design& d, const TypedEntries& typed)
 DesignResult design_for(const design::Entries& e, const std::optional<design::CoilSizes>& sizes,
                         const design::Methods& methods, const TypedEntries& typed)
 {
-    DesignResult r{design::design_run(e, methods, sizes), Status::ok, {}};
+    DesignResult r{design::design_run(e, methods, sizes), Status::ok, {}, {}, {}, {}};
     r.status = status_of(r.design.refusal);
     if (r.status != Status::ok) r.message = refusal_message(r.design, typed);
     return r;
 }
 
+void add_band_figures(DesignResult& d, const std::optional<design::Band>& band,
+                      const Beyond& beyond)
+{
+    d.band = band;
+    d.beyond = beyond;
+    if (!design::network_stands(d.design) || !d.design.ratings) return;
+    if (!band && !beyond.swr && !beyond.c1_min) return;
+    d.band_figures = band_figures(d.design, band, beyond);
+    if (!d.band_figures->unmatched.empty() && d.status == Status::ok) {
+        d.status = Status::unmatched;
+        d.message = d.band_figures->unmatched;
+    }
+}
+
+std::optional<double> design_q(const DesignResult& d)
+{
+    const design::Design& design = d.design;
+    if (!design.methods.held_inductance) return design.entries.loaded_q;
+    if (!design::network_stands(design)) return std::nullopt;
+    return design::own_q(design.network, design.methods.network.q_method,
+                         design.entries.load_resistance);
+}
+
 design::TableRow table_row(const DesignResult& d)
 {
     const design::Design& design = d.design;
-    return design::table_row(design.entries, design::pi_view(design.network),
+    // A held coil's row keeps the network's own Q, from which a design
+    // gives the same network back.
+    design::Entries entries = design.entries;
+    entries.loaded_q = design_q(d).value_or(entries.loaded_q);
+    return design::table_row(entries, design::pi_view(design.network),
                              design.sizes.value_or(design::CoilSizes{}),
                              design.coil.value_or(design::Coil{}));
 }
@@ -143,6 +178,7 @@ Status status_of(const Refusal& r)
     if (design::passed(r)) return Status::ok;
     if (r.reason == Reason::ratio_too_large) return Status::ratio;
     if (r.reason == Reason::tube_c_too_large) return Status::tube_c;
+    if (r.reason == Reason::coil_too_large) return Status::unmatched;
     if (coil_quantity(r.quantity)) return Status::coil_size;
     return Status::invalid;
 }
@@ -180,6 +216,8 @@ std::string_view status_word(Status status)
             return "coil_size";
         case Status::tube_c:
             return "tube_c";
+        case Status::unmatched:
+            return "unmatched";
     }
     return "";
 }

@@ -9,16 +9,22 @@
 #include "design/design_run.h"
 #include "design/refusal.h"
 #include "design/table_text.h"
+#include "hosts/calc/band_figures.h"
 #include "hosts/calc/calc_request.h"
 
 namespace pitank::calculator {
 
-enum class Status { ok, invalid, ratio, coil_size, tube_c };
+enum class Status { ok, invalid, ratio, coil_size, tube_c, unmatched };
 
 struct DesignResult {
     design::Design design;
     Status status;
     std::string message;  // why it was refused; empty when ok
+    // Beyond the design: the band it was designed for, what was asked of
+    // it there, and what its coil held does across it and its loads.
+    std::optional<design::Band> band;
+    Beyond beyond;
+    std::optional<BandFigures> band_figures;
 };
 
 // Designs for the entries the way the full-screen program does, refusing
@@ -29,6 +35,17 @@ struct DesignResult {
 DesignResult design_for(const design::Entries& entries,
                         const std::optional<design::CoilSizes>& sizes,
                         const design::Methods& methods = {}, const TypedEntries& typed = {});
+
+// The figures of the design's coil held across the band it was designed
+// for, the SWR circle and the least C1 asked; an edge the coil does not
+// match refuses the design as unmatched, its network standing.
+void add_band_figures(DesignResult& design, const std::optional<design::Band>& band,
+                      const Beyond& beyond);
+
+// The design's loaded Q by the methods' definition: the entries' Q, or the
+// network's own when its coil was held; none when a held coil matched
+// nothing.
+std::optional<double> design_q(const DesignResult& design);
 
 // The table row of a design that was made: its entries, C1, L and C2, and
 // the coil when one was asked.

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "hosts/calc/band_options.h"
 #include "hosts/calc/calc_texts.h"
 #include "hosts/calc/engineering_options.h"
 #include "hosts/calc/frequency_sweep.h"
@@ -47,8 +48,11 @@ Taken take_frequencies(Request& r, std::string_view value, std::string_view opti
             {Kind::file, std::string(value.substr(1)), std::string(option)});
         return std::nullopt;
     }
-    if (auto problem = read_frequency_list(value, option, [](const Frequency&) { return true; }))
-        return problem;
+    const auto note_band = [&r](const Frequency& f) {
+        if (f.band) r.band_items = true;
+        return true;
+    };
+    if (auto problem = read_frequency_list(value, option, note_band)) return problem;
     r.frequency_sources.push_back({Kind::list, std::string(value), std::string(option)});
     return std::nullopt;
 }
@@ -145,6 +149,15 @@ constexpr auto options = std::to_array<Option>({
     {'\0', "coil-method", "METHOD", texts::help_coil_method, take_coil_method},
     {'\0', "inductance", "UH",   texts::help_inductance, take_entry<&Request::inductance>},
     {'\0', "power",     "W",     texts::help_power,     take_entry<&Request::power>},
+    {'\0', "hold-l",    "UH",    texts::help_hold_l,    take_hold_l},
+    {'\0', "swr",       "S",     texts::help_swr,       take_swr},
+    {'\0', "band-plan", "",      texts::help_band_plan, take_band_plan},
+    {'\0', "region",    "N",     texts::help_region,    take_region},
+    {'\0', "tune-at",   "POINT", texts::help_tune_at,   take_tune_at},
+    {'\0', "c1-min",    "PF",    texts::help_c1_min,    take_c1_min},
+    {'\0', "analyse",   "C1,L,C2", texts::help_analyse, take_analyse},
+    {'\0', "load-x",    "OHMS",  texts::help_load_x,    take_load_x},
+    {'\0', "load-power", "W",    texts::help_load_power, take_load_power},
     {'\0', "format",    "FORMAT", texts::help_format,   take_format},
     {'\0', "fields",    "LIST",  texts::help_fields,    take_fields},
     {'\0', "decimal-comma", "",  texts::help_decimal_comma, take_decimal_comma},
@@ -221,13 +234,14 @@ std::string check(const Request& r)
     const std::pair<bool, std::string_view> required[] = {
         {r.anode_voltage.has_value(), "voltage"},
         {r.anode_current.has_value(), "current"},
-        {r.loaded_q.has_value(), "q"},
+        {r.loaded_q.has_value() || r.methods.held_inductance.has_value(), "q"},
         {r.load_resistance.has_value(), "load"},
     };
     for (const auto& [given, long_name] : required)
         if (!given) return texts::missing_entry(label_of(long_name));
     if (r.bands && !r.frequency_sources.empty()) return std::string(texts::frequency_or_bands);
-    if (!r.bands && r.frequency_sources.empty()) return std::string(texts::no_frequency);
+    if (!r.bands && !r.band_plan && r.frequency_sources.empty())
+        return std::string(texts::no_frequency);
     if (r.former_diameter.has_value() != r.winding_length.has_value())
         return std::string(texts::both_sizes);
     return {};
@@ -298,7 +312,9 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
         return out;
     }
     out.error = settle_methods(out.request);
-    if (out.error.empty() && !out.request.inductance) out.error = check(out.request);
+    if (out.error.empty()) out.error = settle_bands(out.request);
+    if (out.error.empty() && !out.request.inductance && !out.request.analyse)
+        out.error = check(out.request);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/band_plan.h"
 #include "design/methods.h"
 
 namespace pitank::calculator {
@@ -26,6 +27,18 @@ struct FrequencySource {
     Kind kind = Kind::list;
     std::string text;    // the list, the file's name or START:STOP:STEP
     std::string option;  // the option as a message names it
+};
+
+// What is asked of a design beyond itself: every load of an SWR circle
+// around R_L, and the least C1 the build reaches.
+struct Beyond {
+    std::optional<double> swr;
+    std::optional<double> c1_min;  // pF
+};
+
+// The parts of a network as built, from the anode: C1 (pF), L (uH), C2 (pF).
+struct AnalysedParts {
+    double c1, inductance, c2;
 };
 
 struct Request {
@@ -55,6 +68,16 @@ struct Request {
     // The csv names of the fields to give, in their order; empty for all.
     std::vector<std::string> fields;
     bool decimal_comma = false;  // csv with ';' between fields and ',' as the decimal sign
+    // A band and a network held or as built. A band given by its edges
+    // (-f LOW-HIGH, --band-plan) is designed at its tuning frequency.
+    bool band_items = false;                   // a list of -f has a band
+    bool band_plan = false;                    // every band of the region
+    std::optional<design::Region> region;      // --region, with --band-plan
+    std::optional<design::TunePoint> tune_at;  // where a band is designed
+    Beyond beyond;                             // --swr, --c1-min
+    std::optional<AnalysedParts> analyse;      // a network as built
+    std::optional<double> load_x;              // ohm, the load's reactance
+    std::optional<double> load_power;          // W into the load, for --analyse
 };
 
 }  // namespace pitank::calculator

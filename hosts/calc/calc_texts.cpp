@@ -21,7 +21,8 @@ std::string quoted(std::string_view s)
 }
 }  // namespace
 
-std::string help(std::string_view options_list, std::string_view band_list)
+std::string help(std::string_view options_list, std::string_view band_list,
+                 std::string_view region_1, std::string_view region_2)
 {
     return filled(
         tr("Usage: pitank-calc -V VOLTS -I MA -Q Q -f MHZ[,MHZ...] -R OHMS\n"
@@ -35,6 +36,12 @@ std::string help(std::string_view options_list, std::string_view band_list)
            "       pitank-calc --table FILE [--format text|csv|json]\n"
            "       pitank-calc --inductance UH -D CM -l CM [--coil-method classic|exact]\n"
            "                   [--power W -f MHZ[,MHZ...]] [--format text|csv|json]\n"
+           "       pitank-calc -V VOLTS -I MA -Q Q|--hold-l UH -R OHMS\n"
+           "                   -f LOW-HIGH[,...]|--band-plan [--region 1|2]\n"
+           "                   [--tune-at low|centre|high] [--swr S] [--c1-min PF] [...]\n"
+           "       pitank-calc --analyse C1,L,C2 -R OHMS [--load-x OHMS]\n"
+           "                   -f MHZ|LOW-HIGH[,...]|--sweep START:STOP:STEP\n"
+           "                   [--load-power W]\n"
            "\n"
            "Designs the output Pi-network (R_a, C1, L, C2) of a valve transmitter and,\n"
            "with both coil sizes, its tank coil (turns, least wire diameter), one design\n"
@@ -44,11 +51,15 @@ std::string help(std::string_view options_list, std::string_view band_list)
            "Options:\n"
            "%s\n"
            "%s\n"
+           "%s\n"
            "Bands (MHz) for --bands: %s\n"
+           "Band plan (MHz) for --band-plan, IARU Region 1:\n%s\n"
+           "Region 2 (--region 2), the Americas:\n%s\n"
            "\n"
            "Exit status: 0 every design made; 1 a design refused, or a file that could\n"
            "not be written or read; 2 a usage error.\n"),
-        {options_list, translated(help_figures), band_list});
+        {options_list, translated(help_figures), translated(help_band_figures), band_list, region_1,
+         region_2});
 }
 
 std::string version_line(std::string_view version, std::string_view copyright)
@@ -302,6 +313,13 @@ std::string tube_c_too_large(std::string_view greatest_tube_c, std::string_view 
                   {greatest_tube_c, tube_c, frequency, least_q, q});
 }
 
+std::string tube_c_too_large_held(std::string_view greatest_tube_c, std::string_view tube_c)
+{
+    return filled(tr("the valve's output capacitance (--tube-c) must be less than C1, so at most "
+                     "%s pF; it is %s pF; a smaller coil (--hold-l) gives a larger C1"),
+                  {greatest_tube_c, tube_c});
+}
+
 std::string exact_needs_length()
 {
     return tr(
@@ -320,6 +338,32 @@ std::string power_not_positive(double power, double frequency)
     return filled(tr("the power (--power) and the frequency (-f) must be above 0; they are %s W "
                      "and %s MHz"),
                   {short_number(power), short_number(frequency)});
+}
+
+std::string analyse_parts(std::string_view option, std::string_view value)
+{
+    return filled(tr("%s: %s is not the three parts C1,L,C2 (pF, uH, pF), each above 0"),
+                  {option, quoted(value)});
+}
+
+std::string bad_band(std::string_view option, std::string_view item)
+{
+    return filled(tr("%s: %s is no band LOW-HIGH (MHz) with 0 < LOW < HIGH"),
+                  {option, quoted(item)});
+}
+
+std::string coil_unmatched(double frequency, double inductance, std::string_view largest)
+{
+    return filled(tr("no C1 and C2 match the load at %s MHz with the coil of %s uH (--hold-l): a "
+                     "coil of at most %s uH matches there"),
+                  {short_number(frequency), short_number(inductance), largest});
+}
+
+std::string edge_unmatched(double frequency, double inductance, std::string_view largest)
+{
+    return filled(tr("at the band's edge of %s MHz no C1 and C2 match the load with the coil of %s "
+                     "uH: a coil of at most %s uH matches there"),
+                  {short_number(frequency), short_number(inductance), largest});
 }
 
 }  // namespace pitank::calculator::texts

@@ -14,8 +14,10 @@ namespace pitank::calculator::texts {
 
 inline constexpr std::string_view program_name = "pitank-calc";
 
-// The help: synopsis, the options (from the option table), bands and exits.
-std::string help(std::string_view options_list, std::string_view band_list);
+// The help: synopsis, the options (from the option table), the figures,
+// the bands of --bands and the band plans of both regions, and exits.
+std::string help(std::string_view options_list, std::string_view band_list,
+                 std::string_view region_1, std::string_view region_2);
 // The lines --version prints: the name and version, then the copyright.
 std::string version_line(std::string_view version, std::string_view copyright);
 
@@ -251,6 +253,28 @@ inline constexpr std::string_view help_figures = translatable(
     "current-sheet inductance with Nagaoka's coefficient (elliptic integrals).\n"
     "In the full-screen pitank, F2 at the menu shows these figures.\n");
 
+// What the help says of the coil held, the SWR circle, the band plan and
+// the analysis of a network as built.
+inline constexpr std::string_view help_band_figures = translatable(
+    "Q load is the loaded Q from stored energy, omega W / P: W the energy stored in\n"
+    "all the parts, averaged over a cycle, P the power into the network (the classic\n"
+    "Q 12 of 2000 V, 400 mA, 75 ohm is 13.83 so; for the total method it is Q).\n"
+    "With the coil held (--hold-l, a band's edges, an SWR circle) C1 and C2 are the\n"
+    "lossless match presenting R_a, in closed form; of two pairs the one nearest the\n"
+    "design's C2, for a coil alone the higher-Q one; a coil too large is unmatched,\n"
+    "naming the largest that matches, and -Q is then the network's own Q.\n"
+    "--swr S takes every load whose reflection coefficient around R_L has\n"
+    "|G| = (S-1)/(S+1), at every phase: the ranges of C1 and C2, the arc of G's\n"
+    "phase (degrees of 360) no pair matches, the worst RMS currents and peak\n"
+    "voltages at P out, each found by a scan refined to full precision (the anode's\n"
+    "peak stays that of R_a). A band (-f LOW-HIGH, --band-plan) is designed at its\n"
+    "tuning frequency (the mean of its edges by default), L held at both edges.\n"
+    "--c1-min flags (c1_too_small) a C1 below it plus --tube-c at any edge or load,\n"
+    "with the least -Q, rounded up to 0.01, at which C1 stays there (q_min_for_c1).\n"
+    "--analyse takes the parts into R + jX at each frequency (LOW-HIGH: the edges\n"
+    "and the centre): the input impedance, Q load, H2, H3 and, at --load-power W\n"
+    "into the load, the parts' voltages and currents.\n");
+
 // Refusals of the methods.
 // The valve alone has C1 or more: the greatest capacitance that leaves a
 // capacitor to fit and the least loaded Q at which the valve works, beside
@@ -258,6 +282,9 @@ inline constexpr std::string_view help_figures = translatable(
 std::string tube_c_too_large(std::string_view greatest_tube_c, std::string_view tube_c,
                              std::string_view frequency, std::string_view least_q,
                              std::string_view q);
+// The same for a coil held: the greatest capacitance beside the capacitance
+// as typed.
+std::string tube_c_too_large_held(std::string_view greatest_tube_c, std::string_view tube_c);
 // The exact coil was asked for a winding length of 0.
 std::string exact_needs_length();
 // The coil calculator's inductance is not above 0.
@@ -285,5 +312,116 @@ inline constexpr std::string_view head_coil_method = translatable("coil");
 inline constexpr std::string_view head_turns_classic = translatable("turns classic");
 inline constexpr std::string_view head_turns_exact = translatable("turns exact");
 inline constexpr std::string_view head_inductance = translatable("L (µH)");
+
+// The options of a band and of a network held or as built.
+inline constexpr std::string_view help_hold_l =
+    translatable("design C1, C2 for this coil, uH, instead of -Q");
+inline constexpr std::string_view help_swr =
+    translatable("ranges over every load of this SWR around -R");
+inline constexpr std::string_view help_band_plan =
+    translatable("one design for each band by its edges");
+inline constexpr std::string_view help_region =
+    translatable("the band plan of IARU Region 1 (default) or 2");
+inline constexpr std::string_view help_tune_at =
+    translatable("design a band at its low, centre (default), high");
+inline constexpr std::string_view help_c1_min =
+    translatable("least C1 the build reaches, pF, beside --tube-c");
+inline constexpr std::string_view help_analyse =
+    translatable("analyse these parts (pF, uH, pF) into -R");
+inline constexpr std::string_view help_load_x =
+    translatable("with --analyse: the load's reactance, ohm");
+inline constexpr std::string_view help_load_power =
+    translatable("with --analyse: power into the load, W");
+
+// Usage errors of those options.
+inline constexpr std::string_view range_above_one = translatable("above 1");
+inline constexpr std::string_view region_words = "1, 2";
+inline constexpr std::string_view tune_words = "low, centre, high";
+inline constexpr std::string_view band_plan_alone =
+    translatable("--band-plan designs for every band: give no -f or --bands with it");
+inline constexpr std::string_view region_needs_band_plan =
+    translatable("--region chooses the band plan: give it with --band-plan");
+inline constexpr std::string_view tune_needs_band =
+    translatable("--tune-at needs a band: -f LOW-HIGH or --band-plan");
+inline constexpr std::string_view hold_l_without_q =
+    translatable("--hold-l designs C1 and C2 for the coil instead of from Q: give no -Q with it");
+inline constexpr std::string_view analyse_alone =
+    translatable("--analyse takes -R, --load-x, -f or --sweep, --load-power and --format only");
+inline constexpr std::string_view analyse_needs =
+    translatable("--analyse needs the load (-R) and the frequencies (-f or --sweep)");
+inline constexpr std::string_view load_needs_analyse =
+    translatable("--load-x and --load-power are for --analyse");
+// --analyse's value is not three positive numbers.
+std::string analyse_parts(std::string_view option, std::string_view value);
+// A band item of -f whose low edge is not above 0 and below the high one.
+std::string bad_band(std::string_view option, std::string_view item);
+
+// Column heads of a band and of a network held or as built.
+inline constexpr std::string_view head_q_loaded = translatable("Q load");
+inline constexpr std::string_view head_swr = translatable("SWR");
+inline constexpr std::string_view head_c1_min = translatable("C1 from (pF)");
+inline constexpr std::string_view head_c1_max = translatable("C1 to (pF)");
+inline constexpr std::string_view head_c2_min = translatable("C2 from (pF)");
+inline constexpr std::string_view head_c2_max = translatable("C2 to (pF)");
+inline constexpr std::string_view head_unmatched = translatable("unmatched (°)");
+inline constexpr std::string_view head_c1_current_max = translatable("I C1 max (A)");
+inline constexpr std::string_view head_l_current_max = translatable("I L max (A)");
+inline constexpr std::string_view head_l_peak_max = translatable("L pk max (V)");
+inline constexpr std::string_view head_c2_peak_max = translatable("C2 pk max (V)");
+inline constexpr std::string_view head_c2_current_max = translatable("I C2 max (A)");
+inline constexpr std::string_view head_f_low = translatable("f low (MHz)");
+inline constexpr std::string_view head_f_high = translatable("f high (MHz)");
+inline constexpr std::string_view head_tune = translatable("f tune (MHz)");
+inline constexpr std::string_view head_c1_low = translatable("C1 low (pF)");
+inline constexpr std::string_view head_c1_high = translatable("C1 high (pF)");
+inline constexpr std::string_view head_c2_low = translatable("C2 low (pF)");
+inline constexpr std::string_view head_c2_high = translatable("C2 high (pF)");
+inline constexpr std::string_view head_q_low = translatable("Q low");
+inline constexpr std::string_view head_q_high = translatable("Q high");
+inline constexpr std::string_view head_c1_too_small = translatable("C1 too small");
+inline constexpr std::string_view head_q_min_for_c1 = translatable("Q for C1 min");
+
+inline constexpr std::string_view head_load_x = translatable("X load (Ω)");
+inline constexpr std::string_view head_zin_r = translatable("R in (Ω)");
+inline constexpr std::string_view head_zin_x = translatable("X in (Ω)");
+inline constexpr std::string_view head_load_power = translatable("P load (W)");
+
+// Refusals of a network held.
+// The held coil (uH) matches no load at the frequency (MHz): the largest
+// that does, as limit_text quotes it.
+std::string coil_unmatched(double frequency, double inductance, std::string_view largest);
+// The coil held from the band's tuning frequency matches nothing at an edge.
+std::string edge_unmatched(double frequency, double inductance, std::string_view largest);
+
+// The band plan in text: its column heads, the lines above the table and
+// the notes below it.
+inline constexpr std::string_view plan_band = translatable("band");
+inline constexpr std::string_view plan_edges = translatable("edges (MHz)");
+inline constexpr std::string_view plan_tune = translatable("tune");
+inline constexpr std::string_view plan_c1_low = translatable("C1 low");
+inline constexpr std::string_view plan_c1_high = translatable("C1 high");
+inline constexpr std::string_view plan_c2_low = translatable("C2 low");
+inline constexpr std::string_view plan_c2_high = translatable("C2 high");
+inline constexpr std::string_view plan_c1_buy = translatable("C1 range");
+inline constexpr std::string_view plan_c2_buy = translatable("C2 range");
+inline constexpr std::string_view plan_heading_load = translatable("R_a %s Ω into R_L %s Ω");
+inline constexpr std::string_view plan_heading_q = translatable("Q %s (%s)");
+inline constexpr std::string_view plan_heading_held = translatable("the coil held (--hold-l)");
+inline constexpr std::string_view plan_heading_swr = translatable("SWR up to %s");
+inline constexpr std::string_view plan_heading_tube = translatable("C tube %s pF");
+inline constexpr std::string_view plan_heading_c1_min = translatable("C1 min %s pF");
+inline constexpr std::string_view plan_heading_tune = translatable(
+    "Each band designed at its %s frequency, L held; C1 and C2 (pF) at its low and high edge,\n"
+    "C1 the capacitor to fit (less C tube); the ranges cover both edges and every load.");
+inline constexpr std::string_view plan_tune_low = translatable("low");
+inline constexpr std::string_view plan_tune_centre = translatable("centre");
+inline constexpr std::string_view plan_tune_high = translatable("high");
+inline constexpr std::string_view plan_note_unmatched =
+    translatable("%s: %s degrees of the SWR circle cannot be matched with this L");
+inline constexpr std::string_view plan_note_c1_q =
+    translatable("%s: C1 must go below %s pF; a loaded Q (-Q) of %s keeps it there or above");
+inline constexpr std::string_view plan_note_c1 = translatable("%s: C1 must go below %s pF");
+inline constexpr std::string_view plan_to_buy =
+    translatable("Over every band: L %s to %s µH, C1 %s pF, C2 %s pF.");
 
 }  // namespace pitank::calculator::texts

@@ -10,11 +10,26 @@ namespace pitank::calculator {
 
 namespace {
 
+// The fields beyond a design's own come with what asks for them.
+enum class Group {
+    always,
+    swr,     // with --swr
+    band,    // with a band by its edges
+    c1_min,  // with --c1-min
+};
+
 struct Field {
     Column column;
     bool coil_only;
     Value (*value)(const DesignResult& d);
     bool text_needs_tube = false;  // a column of the text table only with --tube-c
+    Group group = Group::always;
+    // A column of the text table only with the coil held, an SWR, a band
+    // or a least C1: the text of a design from a Q stays as it was.
+    bool text_beyond_design = false;
+    // Shown once above the text table, unless the coil is held: the figure
+    // then changes with the frequency and takes a column.
+    bool column_when_held = false;
 };
 
 // C1, L and C2: the network's first three parts, seen as the Pi's.
@@ -59,6 +74,25 @@ Value coil_method_word(const DesignResult& d)
     return std::string(d.design.methods.coil == design::CoilMethod::exact ? "exact" : "classic");
 }
 
+Value circle_value(const DesignResult& d, double design::CircleFigures::*figure)
+{
+    if (!d.band_figures || !d.band_figures->circle) return {};
+    return finite((*d.band_figures->circle).*figure);
+}
+
+Value band_edge(const DesignResult& d, double design::Band::*edge)
+{
+    if (!d.band) return {};
+    return (*d.band).*edge;
+}
+
+Value edge_value(const DesignResult& d, std::optional<EdgeMatch> BandFigures::*edge,
+                 double EdgeMatch::*figure)
+{
+    if (!d.band_figures || !((*d.band_figures).*edge)) return {};
+    return finite(*((*d.band_figures).*edge).*figure);
+}
+
 Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 {
     if (!d.design.sizes) return {};
@@ -71,8 +105,9 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) -> Value { return d.design.entries.anode_voltage; }},
     {{"current_ma", texts::head_current, TextPlace::heading}, false,
      [](const DesignResult& d) -> Value { return d.design.entries.anode_current; }},
+    // With the coil held the Q is the network's own, known once it matched.
     {{"q", texts::head_q, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.design.entries.loaded_q; }},
+     [](const DesignResult& d) { return known(design_q(d)); }, false, Group::always, false, true},
     {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, false,
      [](const DesignResult& d) -> Value { return d.design.entries.frequency; }},
     {{"load_ohm", texts::head_load, TextPlace::heading}, false,
@@ -144,38 +179,138 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) { return known(d.design.turns_classic); }},
     {{"turns_exact", texts::head_turns_exact, TextPlace::column}, true,
      [](const DesignResult& d) { return known(d.design.turns_exact); }},
+    // The network with its coil held, across a band and into a real antenna.
+    {{"q_loaded", texts::head_q_loaded, TextPlace::column}, false,
+     [](const DesignResult& d) { return known(d.design.q_loaded); }, false, Group::always, true},
+    {{"swr", texts::head_swr, TextPlace::heading}, false,
+     [](const DesignResult& d) { return known(d.beyond.swr); }, false, Group::swr},
+    {{"c1_min_pf", texts::head_c1_min, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_min); },
+     false, Group::swr},
+    {{"c1_max_pf", texts::head_c1_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_max); },
+     false, Group::swr},
+    {{"c2_min_pf", texts::head_c2_min, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_min); },
+     false, Group::swr},
+    {{"c2_max_pf", texts::head_c2_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_max); },
+     false, Group::swr},
+    {{"unmatched_deg", texts::head_unmatched, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::unmatched_deg); },
+     false, Group::swr},
+    {{"c1_current_max_a", texts::head_c1_current_max, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return circle_value(d, &design::CircleFigures::c1_current_max);
+     }, false, Group::swr},
+    {{"l_current_max_a", texts::head_l_current_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::l_current_max); },
+     false, Group::swr},
+    {{"l_peak_max_v", texts::head_l_peak_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::l_peak_max); },
+     false, Group::swr},
+    {{"c2_peak_max_v", texts::head_c2_peak_max, TextPlace::column}, false,
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_peak_max); },
+     false, Group::swr},
+    {{"c2_current_max_a", texts::head_c2_current_max, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return circle_value(d, &design::CircleFigures::c2_current_max);
+     }, false, Group::swr},
+    {{"f_low_mhz", texts::head_f_low, TextPlace::column}, false,
+     [](const DesignResult& d) { return band_edge(d, &design::Band::low); }, false, Group::band},
+    {{"f_high_mhz", texts::head_f_high, TextPlace::column}, false,
+     [](const DesignResult& d) { return band_edge(d, &design::Band::high); }, false, Group::band},
+    {{"tune_mhz", texts::head_tune, TextPlace::column}, false,
+     [](const DesignResult& d) { return d.band ? Value(d.design.entries.frequency) : Value(); },
+     false, Group::band},
+    {{"c1_low_pf", texts::head_c1_low, TextPlace::column}, false,
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c1); },
+     false, Group::band},
+    {{"c1_high_pf", texts::head_c1_high, TextPlace::column}, false,
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::high, &EdgeMatch::c1); },
+     false, Group::band},
+    {{"c2_low_pf", texts::head_c2_low, TextPlace::column}, false,
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c2); },
+     false, Group::band},
+    {{"c2_high_pf", texts::head_c2_high, TextPlace::column}, false,
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::high, &EdgeMatch::c2); },
+     false, Group::band},
+    {{"q_low", texts::head_q_low, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return edge_value(d, &BandFigures::low, &EdgeMatch::q_loaded);
+     }, false, Group::band},
+    {{"q_high", texts::head_q_high, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return edge_value(d, &BandFigures::high, &EdgeMatch::q_loaded);
+     }, false, Group::band},
+    {{"c1_too_small", texts::head_c1_too_small, TextPlace::column}, false,
+     [](const DesignResult& d) -> Value {
+         if (!d.band_figures || !d.band_figures->c1_too_small) return {};
+         return *d.band_figures->c1_too_small;
+     }, false, Group::c1_min},
+    {{"q_min_for_c1", texts::head_q_min_for_c1, TextPlace::column}, false,
+     [](const DesignResult& d) {
+         return d.band_figures ? known(d.band_figures->q_min_for_c1) : Value();
+     }, false, Group::c1_min},
 });
 // clang-format on
 
+// Which groups of fields the shape asks for.
+bool group_wanted(Group group, const DesignShape& shape)
+{
+    switch (group) {
+        case Group::swr:
+            return shape.swr;
+        case Group::c1_min:
+            return shape.c1_min;
+        case Group::band:
+            return shape.band;
+        case Group::always:
+            break;
+    }
+    return true;
+}
+
+// A design beyond today's: its coil held, an SWR, a band or a least C1.
+bool beyond_design(const DesignShape& shape)
+{
+    return shape.held || shape.swr || shape.c1_min || shape.band;
+}
+
+bool field_taken(const Field& f, const DesignShape& shape)
+{
+    return (shape.with_coil || !f.coil_only) && group_wanted(f.group, shape);
+}
+
 }  // namespace
 
-Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil)
+Listing design_listing(const std::vector<DesignResult>& designs, const DesignShape& shape)
 {
-    // Without a valve's capacitance C1 net is C1 itself: the text table
-    // does not show it twice.
-    const bool tube = !designs.empty() && designs.front().design.methods.tube_c > 0;
-    Listing listing{design_columns(with_coil, tube), {}};
-    for (const DesignResult& d : designs) listing.rows.push_back(design_row(d, with_coil));
+    Listing listing{design_columns(shape), {}};
+    for (const DesignResult& d : designs) listing.rows.push_back(design_row(d, shape));
     return listing;
 }
 
-std::vector<Column> design_columns(bool with_coil, bool tube)
+std::vector<Column> design_columns(const DesignShape& shape)
 {
+    const bool beyond = beyond_design(shape);
     std::vector<Column> columns;
     for (const Field& f : fields) {
-        if (!with_coil && f.coil_only) continue;
+        if (!field_taken(f, shape)) continue;
         Column column = f.column;
-        if (f.text_needs_tube && !tube) column.place = TextPlace::hidden;
+        if (f.column_when_held && shape.held) column.place = TextPlace::column;
+        if ((f.text_needs_tube && !shape.tube) || (f.text_beyond_design && !beyond))
+            column.place = TextPlace::hidden;
         columns.push_back(column);
     }
     return columns;
 }
 
-ListingRow design_row(const DesignResult& d, bool with_coil)
+ListingRow design_row(const DesignResult& d, const DesignShape& shape)
 {
     ListingRow row{{}, d.message};
     for (const Field& f : fields)
-        if (with_coil || !f.coil_only) row.values.push_back(f.value(d));
+        if (field_taken(f, shape)) row.values.push_back(f.value(d));
     return row;
 }
 

@@ -51,12 +51,16 @@ FrequencyFeed::FrequencyFeed(const Request& request) : request_(request) {}
 
 std::optional<std::string> FrequencyFeed::check()
 {
-    const FrequencyAction nothing = [](const Frequency&) { return true; };
+    const FrequencyAction note_band = [this](const Frequency& f) {
+        if (f.band) any_band_ = true;
+        return true;
+    };
+    any_band_ = request_.band_plan || request_.band_items;
     // A list and a sweep were checked as the command line was read.
     for (const FrequencySource& source : request_.frequency_sources)
         if (source.kind == FrequencySource::Kind::file ||
             source.kind == FrequencySource::Kind::standard_input)
-            if (auto problem = read_source(source, nothing, true)) return problem;
+            if (auto problem = read_source(source, note_band, true)) return problem;
     return std::nullopt;
 }
 
@@ -64,16 +68,38 @@ std::optional<std::string> FrequencyFeed::each(const FrequencyAction& action)
 {
     if (request_.bands) {
         for (double f : band_frequencies)
-            if (!action(Frequency{f, {}})) break;
+            if (!action(Frequency{f, {}, std::nullopt})) break;
+        return std::nullopt;
+    }
+    if (request_.band_plan) {
+        for (const design::Band& band :
+             design::band_plan(request_.region.value_or(design::Region::one)))
+            if (!give(Frequency{0, {}, band}, action)) break;
         return std::nullopt;
     }
     bool going_on = true;
-    const FrequencyAction counted = [&](const Frequency& f) { return going_on = action(f); };
+    const FrequencyAction counted = [&](const Frequency& f) { return going_on = give(f, action); };
     for (const FrequencySource& source : request_.frequency_sources) {
         if (auto problem = read_source(source, counted, false)) return problem;
         if (!going_on) break;
     }
     return std::nullopt;
+}
+
+bool FrequencyFeed::give(const Frequency& frequency, const FrequencyAction& action) const
+{
+    if (!frequency.band) return action(frequency);
+    const design::Band& band = *frequency.band;
+    if (request_.analyse) {
+        // A network as built is seen across the band: its edges and centre.
+        const double centre =
+            design::tuning_frequency(band.low, band.high, design::TunePoint::centre);
+        return action(Frequency{band.low, {}, {}}) && action(Frequency{centre, {}, {}}) &&
+               action(Frequency{band.high, {}, {}});
+    }
+    const double tune = design::tuning_frequency(
+        band.low, band.high, request_.tune_at.value_or(design::TunePoint::centre));
+    return action(Frequency{tune, {}, band});
 }
 
 std::optional<std::string> FrequencyFeed::read_source(const FrequencySource& source,

@@ -22,18 +22,25 @@ public:
     // makes, or none.
     std::optional<std::string> check();
 
-    // Gives the action every frequency in order (a band's with no text
-    // typed) until it stops; the failure when a file no longer reads as it
+    // Gives the action every frequency in order until it stops: a band's
+    // with no text typed, at its tuning frequency, or for --analyse as its
+    // low edge, centre and high edge; the failure when a file no longer reads as it
     // did when checked, or none.
     std::optional<std::string> each(const FrequencyAction& action);
+
+    // Whether a band given by its edges is among the frequencies; known
+    // once they are checked.
+    bool any_band() const { return any_band_; }
 
 private:
     std::optional<std::string> read_source(const FrequencySource& source,
                                            const FrequencyAction& action, bool checking);
+    bool give(const Frequency& frequency, const FrequencyAction& action) const;
 
     const Request& request_;
     TemporaryFile input_;  // standard input's list, once read
     bool input_kept_ = false;
+    bool any_band_ = false;
 };
 
 }  // namespace pitank::calculator

@@ -135,7 +135,7 @@ void sweep_frequencies(std::string_view text, const FrequencyAction& action)
     // value passes STOP before it can overflow the width.
     for (std::string value = range->start; value <= range->stop; add(value, range->step)) {
         const std::string typed = text_of(value, range->scale);
-        if (!action(Frequency{*parse_real(typed), typed})) return;
+        if (!action(Frequency{*parse_real(typed), typed, std::nullopt})) return;
     }
 }
 

@@ -74,14 +74,34 @@ bool FrequencyText::finish()
 bool FrequencyText::end_word()
 {
     if (word_.empty()) return true;
-    const auto number = parse_real(word_);
-    if (!number) return fail(texts::not_a_number(where(), word_));
+    Frequency frequency;
+    if (const auto band = band_item(word_)) {
+        if (!(band->low > 0 && band->low < band->high))
+            return fail(texts::bad_band(where(), word_));
+        frequency.band = band;
+    } else {
+        const auto number = parse_real(word_);
+        if (!number) return fail(texts::not_a_number(where(), word_));
+        frequency = Frequency{*number, word_, std::nullopt};
+    }
     any_item_ = true;
     commas_ = 0;
-    const bool going_on = action_(Frequency{*number, word_});
+    const bool going_on = action_(frequency);
     word_.clear();
     stopped_ = !going_on;
     return going_on;
+}
+
+std::optional<design::Band> band_item(std::string_view item)
+{
+    for (std::size_t dash = 1; dash < item.size(); ++dash) {
+        if (item[dash] != '-' || item[dash - 1] == 'e' || item[dash - 1] == 'E') continue;
+        const auto low = parse_real(item.substr(0, dash));
+        const auto high = parse_real(item.substr(dash + 1));
+        if (!low || !high) return std::nullopt;
+        return design::Band{"", *low, *high};
+    }
+    return std::nullopt;
 }
 
 bool FrequencyText::end_chunk()

@@ -9,13 +9,23 @@
 #include <string>
 #include <string_view>
 
+#include "design/band_plan.h"
+
 namespace pitank::calculator {
 
-// One frequency of a list: its value and its text as written.
+// One frequency of a list: its value and its text as written; for a band
+// given by its edges, the band (its value is then its tuning frequency,
+// 0 until the feed gives it).
 struct Frequency {
     double value = 0;
     std::string_view typed;
+    std::optional<design::Band> band;
 };
+
+// A band item of a list, LOW-HIGH in MHz: its edges, or none when the item
+// is not two numbers with a dash between them. The dash is the first that
+// is neither a sign at the start nor one of an exponent.
+std::optional<design::Band> band_item(std::string_view item);
 
 // What is done with each frequency read; false stops the reading.
 using FrequencyAction = std::function<bool(const Frequency&)>;

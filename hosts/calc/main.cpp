@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/table_text.h"
+#include "hosts/calc/band_plan_text.h"
 #include "hosts/calc/bands.h"
 #include "hosts/calc/calc_design.h"
 #include "hosts/calc/calc_options.h"
@@ -14,6 +15,7 @@
 #include "hosts/calc/coil_calculator.h"
 #include "hosts/calc/design_fields.h"
 #include "hosts/calc/frequency_feed.h"
+#include "hosts/calc/network_analysis.h"
 #include "hosts/calc/output_formats.h"
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
@@ -75,6 +77,22 @@ std::optional<std::string> choose(const std::vector<Column>& columns, const Requ
     return choose_fields(columns, r.fields, choice.fields);
 }
 
+// A region's band plan as the help lists it: each band's edges, on
+// indented lines that fit a terminal of 80 columns.
+std::string plan_list(design::Region region)
+{
+    std::string list, line = " ";
+    for (const design::Band& b : design::band_plan(region)) {
+        const std::string item = " " + full_precision(b.low) + "-" + full_precision(b.high);
+        if (line.size() + item.size() > 78) {
+            list += line + "\n";
+            line = " ";
+        }
+        line += item;
+    }
+    return list + line;
+}
+
 // --table: the file's rows in the chosen format.
 int list_table(const Request& r)
 {
@@ -96,16 +114,24 @@ int design_all(const Request& r)
 {
     std::optional<design::CoilSizes> sizes;
     if (r.former_diameter) sizes = design::CoilSizes{*r.former_diameter, *r.winding_length};
-    Choice choice;
     FrequencyFeed feed(r);
-    auto problem = choose(design_listing({}, sizes.has_value()).columns, r, choice);
-    if (!problem) problem = feed.check();
+    auto problem = feed.check();
+    if (!problem && r.tune_at && !feed.any_band()) problem = std::string(texts::tune_needs_band);
+    // What is shown follows from the options and the bands asked for, so
+    // that csv and json can stream.
+    const DesignShape shape{.with_coil = sizes.has_value(),
+                            .tube = r.methods.tube_c > 0,
+                            .held = r.methods.held_inductance.has_value(),
+                            .swr = r.beyond.swr.has_value(),
+                            .c1_min = r.beyond.c1_min.has_value(),
+                            .band = feed.any_band()};
+    Choice choice;
+    if (!problem) problem = choose(design_columns(shape), r, choice);
     if (problem) {
         complain(texts::usage_error(*problem));
         return status_usage;
     }
 
-    const bool with_coil = sizes.has_value();
     std::vector<DesignResult> designs;  // the text table's, for its widths
     std::vector<design::TableRow> rows;
     bool refused = false;
@@ -113,13 +139,15 @@ int design_all(const Request& r)
     std::optional<ListingFormatter> streamed;
     StreamOutput out;
     if (r.format != Format::text) {
-        streamed.emplace(design_columns(with_coil, r.methods.tube_c > 0), r.format, choice);
+        streamed.emplace(design_columns(shape), r.format, choice);
         out.write(streamed->opening(nullptr));
     }
     const auto failure = feed.each([&](const Frequency& f) {
-        const design::Entries entries{*r.anode_voltage, *r.anode_current, *r.loaded_q, f.value,
-                                      *r.load_resistance};
+        // With the coil held the design finds its own Q.
+        const design::Entries entries{*r.anode_voltage, *r.anode_current, r.loaded_q.value_or(1),
+                                      f.value, *r.load_resistance};
         DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
+        add_band_figures(d, f.band, r.beyond);
         if (d.status != Status::ok)
             refused = true;
         else if (r.append_file)  // the table's rows only when they are asked for
@@ -128,12 +156,14 @@ int design_all(const Request& r)
             designs.push_back(std::move(d));
             return true;
         }
-        return out.write(streamed->row(design_row(d, with_coil)));
+        return out.write(streamed->row(design_row(d, shape)));
     });
     if (streamed)
         out.write(streamed->closing());
+    else if (shape.band && r.fields.empty())  // the fields chosen make a plain table
+        out.write(band_plan_text(designs, r.tune_at.value_or(design::TunePoint::centre)));
     else
-        out.write(format_listing(design_listing(designs, with_coil), r.format, choice));
+        out.write(format_listing(design_listing(designs, shape), r.format, choice));
     out.flush();
     if (failure) {
         complain(*failure);
@@ -189,6 +219,34 @@ int calculate_coils(const Request& r)
     return status_ok;
 }
 
+// --analyse: the parts at each frequency into the load.
+int analyse_all(const Request& r)
+{
+    const bool with_power = r.load_power.has_value();
+    Choice choice;
+    FrequencyFeed feed(r);
+    auto problem = choose(analysis_listing({}, with_power).columns, r, choice);
+    if (!problem) problem = feed.check();
+    if (problem) {
+        complain(texts::usage_error(*problem));
+        return status_usage;
+    }
+    const design::Complex load{*r.load_resistance, r.load_x.value_or(0)};
+    std::vector<NetworkAnalysis> analyses;
+    bool refused = false;
+    const auto failure = feed.each([&](const Frequency& f) {
+        analyses.push_back(analyse_network(*r.analyse, f.value, load, r.load_power));
+        refused = refused || analyses.back().status != Status::ok;
+        return true;
+    });
+    print(format_listing(analysis_listing(analyses, with_power), r.format, choice));
+    if (failure) {
+        complain(*failure);
+        return status_refused;
+    }
+    return refused ? status_refused : status_ok;
+}
+
 // A run whose output did not reach its reader failed, whatever it designed.
 int checked_output(int status)
 {
@@ -208,7 +266,8 @@ int run(int argc, char** argv)
     }
     const Request& r = parsed.request;
     if (r.help) {
-        print(texts::help(options_help(), band_list()));
+        print(texts::help(options_help(), band_list(), plan_list(design::Region::one),
+                          plan_list(design::Region::two)));
         return checked_output(status_ok);
     }
     if (r.version) {
@@ -217,6 +276,7 @@ int run(int argc, char** argv)
     }
     if (r.table_file) return checked_output(list_table(r));
     if (r.inductance) return checked_output(calculate_coils(r));
+    if (r.analyse) return checked_output(analyse_all(r));
     return design_all(r);
 }
 

@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,16 +16,12 @@
 #include "design/pi_network.h"
 #include "design/q_methods.h"
 #include "pi_closed_forms.h"
+#include "seeded_designs.h"
 
 namespace pitank::design {
 namespace {
 
 constexpr Entries typical{2000, 400, 12, 14.2, 75};
-
-struct Designed {
-    Entries entries;
-    Network network;
-};
 
 std::vector<Designed> designs()
 {
@@ -38,30 +32,9 @@ std::vector<Designed> designs()
         for (const QMethod method : {QMethod::classic, QMethod::total})
             for (const double k : {classic_factor, 1.5}) {
                 const NetworkOutcome n = design_network(e, {k, method});
-                if (n.status() == NetworkStatus::designed) out.push_back({e, n.network});
+                if (n.status() == NetworkStatus::designed)
+                    out.push_back({e, n.network, {k, method}});
             }
-    return out;
-}
-
-// Designs from seeded random entries over the program's range and beyond,
-// by both Q methods and two factors, until there are count of them.
-std::vector<Designed> seeded_designs(std::size_t count)
-{
-    std::mt19937_64 bits(20261225);
-    // mt19937_64's numbers are the same with every standard library; the
-    // distributions are not.
-    const auto uniform = [&bits](double lo, double hi) {
-        return lo + (hi - lo) * static_cast<double>(bits() >> 11) * 0x1p-53;
-    };
-    std::vector<Designed> out;
-    while (out.size() < count) {
-        const Entries e{uniform(50, 10000), uniform(5, 2000), uniform(0.5, 50), uniform(0.1, 60),
-                        uniform(5, 1000)};
-        const NetworkChoice choice{out.size() % 4 < 2 ? classic_factor : 1.5,
-                                   out.size() % 2 == 0 ? QMethod::classic : QMethod::total};
-        const NetworkOutcome n = design_network(e, choice);
-        if (n.status() == NetworkStatus::designed) out.push_back({e, n.network});
-    }
     return out;
 }
 
@@ -86,7 +59,7 @@ TEST(Ratings, TypicalDesignAtTheDefaultEfficiency)
 
 TEST(Ratings, MatchedNetworksKeepTheirCurrentsAndPowerConsistent)
 {
-    for (const auto& [e, n] : designs()) {
+    for (const auto& [e, n, choice] : designs()) {
         const double efficiency = 0.55;
         const Ratings r = component_ratings(e, n, efficiency);
         const double p = r.power_out, r_a = n.anode_load_resistance, r_l = e.load_resistance;
@@ -124,7 +97,7 @@ TEST(Ratings, AnyLadderIsRatedPartByPart)
 
 TEST(Harmonics, AtTheDesignFrequencyTheTransferImpedanceIsTheMatchedOne)
 {
-    for (const auto& [e, n] : designs()) {
+    for (const auto& [e, n, choice] : designs()) {
         const double r_l = e.load_resistance, r_a = n.anode_load_resistance, f = e.frequency;
         const Parts parts = pi_parts(n);
         EXPECT_NEAR(magnitude(analyse_ladder(parts, f, r_l, 1).transfer_impedance),
@@ -166,7 +139,7 @@ TEST(ClosedForms, TheAnalysisOfTheDesignedPartsAgreesWithThem)
         {"l_current", &Ratings::l_current},   {"l_peak", &Ratings::l_peak},
         {"c2_peak", &Ratings::c2_peak},       {"c2_current", &Ratings::c2_current},
     };
-    for (const auto& [e, n] : grid) {
+    for (const auto& [e, n, choice] : grid) {
         const Ratings got = component_ratings(e, n, 0.65);
         const Ratings want = closed_form::pi_ratings(e, n, 0.65);
         for (const auto& [name, figure] : figures)

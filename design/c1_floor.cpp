@@ -1,0 +1,74 @@
+#include "design/c1_floor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "design/network.h"
+#include "design/swr_circle.h"
+
+namespace pitank::design {
+
+namespace {
+constexpr double greatest_q = 10000;
+constexpr int bisections = 60;
+// The rounded Q is a whole number of hundredths; so many more are tried
+// above it before the search gives up on a C1 that does not grow with Q.
+constexpr double hundredths = 100;
+constexpr int rounded_tries = 100;
+
+// The network designed at the Q reaches the floor over the span.
+bool reaches_floor(Entries e, const NetworkChoice& choice, const HeldSpan& span, double floor,
+                   double q)
+{
+    e.loaded_q = q;
+    const NetworkOutcome out = design_network(e, choice);
+    if (!out.designed()) return false;
+    return least_c1(held_coil_of(out.network), span) >= floor;
+}
+}  // namespace
+
+HeldCoil held_coil_of(const Network& n)
+{
+    return {n.inductance, n.anode_load_resistance, n.c2};
+}
+
+double least_c1(const HeldCoil& coil, const HeldSpan& span)
+{
+    double least = std::numeric_limits<double>::quiet_NaN();
+    for (const double f : span.frequencies) {
+        double c1 = std::numeric_limits<double>::quiet_NaN();
+        if (span.swr) {
+            c1 = least_c1_on_circle(coil, f, span.load_resistance, *span.swr);
+        } else {
+            const HeldMatch m = match_held_coil(coil, f, span.load_resistance);
+            if (m.status == HeldStatus::matched) c1 = m.pair.c1;
+        }
+        if (std::isnan(least) || c1 < least) least = c1;
+    }
+    return least;
+}
+
+std::optional<double> q_min_for_c1(const Entries& entries, const NetworkChoice& choice,
+                                   const HeldSpan& span, double floor)
+{
+    const NetworkOutcome first = design_network(entries, choice);
+    if (first.status() == NetworkStatus::invalid) return std::nullopt;
+    const auto works = [&](double q) { return reaches_floor(entries, choice, span, floor, q); };
+    // Below the least Q the ratio admits no design: the search starts there.
+    double lo = least_q(choice.q_method, first.network.resistance_ratio);
+    double hi = std::fmax(entries.loaded_q, lo + 1);
+    while (!works(hi)) {
+        hi *= 2;
+        if (hi > greatest_q) return std::nullopt;
+    }
+    for (int k = 0; k < bisections; ++k) {
+        const double mid = lo + (hi - lo) / 2;
+        (works(mid) ? hi : lo) = mid;
+    }
+    const double rounded = std::ceil(hi * hundredths);
+    for (int k = 0; k < rounded_tries; ++k)
+        if (works((rounded + k) / hundredths)) return (rounded + k) / hundredths;
+    return std::nullopt;
+}
+
+}  // namespace pitank::design
