@@ -16,8 +16,6 @@ using Taken = std::optional<std::string>;
 
 // Where a range has no end of its own, its numbers stay below this.
 constexpr double range_end = 1e300;
-// More frequencies than this from one --sweep are a mistake in its step.
-constexpr double most_swept = 10000;
 
 Taken take_number(std::string_view value, std::string_view option, bool (*acceptable)(double),
                   std::string_view range, std::optional<double>& into)
@@ -69,14 +67,12 @@ std::optional<std::array<double, count>> number_list(std::string_view value)
 bool band_options_given(const Request& r)
 {
     return r.band_plan || r.region || r.tune_at || r.methods.held_inductance || r.beyond.swr ||
-           r.beyond.c1_min ||
-           std::any_of(r.band_of.begin(), r.band_of.end(), [](const auto& b) { return b; });
+           r.beyond.c1_min || r.band_items;
 }
 
 // --analyse takes the load, its reactance, the frequencies and the power;
-// nothing of a design. Its band items stand for their edges and centre,
-// and --sweep for its frequencies.
-std::string settle_analysis(Request& r)
+// nothing of a design. Its band items stand for their edges and centre.
+std::string settle_analysis(const Request& r)
 {
     const design::Methods defaults;
     const bool design_entry =
@@ -88,46 +84,11 @@ std::string settle_analysis(Request& r)
         r.band_plan || r.region || r.tune_at || r.methods.held_inductance || r.beyond.swr ||
         r.beyond.c1_min;
     if (design_entry) return std::string(texts::analyse_alone);
-    if (!r.load_resistance || (r.frequencies.empty() && !r.sweep))
-        return std::string(texts::analyse_needs);
-    if (!r.frequencies.empty() && r.sweep) return std::string(texts::frequency_or_sweep);
-    std::vector<double> frequencies;
-    if (r.sweep) {
-        const Sweep& s = *r.sweep;
-        const double count = std::floor((s.last - s.first) / s.step * (1 + 1e-12)) + 1;
-        if (!(count <= most_swept)) return std::string(texts::sweep_too_long);
-        for (int k = 0; k < static_cast<int>(count); ++k)
-            frequencies.push_back(s.first + k * s.step);
-    }
-    for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
-        if (const auto& band = r.band_of[i]) {
-            frequencies.push_back(band->low);
-            frequencies.push_back(
-                design::tuning_frequency(band->low, band->high, design::TunePoint::centre));
-            frequencies.push_back(band->high);
-        } else {
-            frequencies.push_back(r.frequencies[i]);
-        }
-    }
-    r.frequencies = frequencies;
-    r.band_of.assign(frequencies.size(), std::nullopt);
-    r.typed_frequencies.assign(frequencies.size(), std::string());
+    if (!r.load_resistance || r.frequency_sources.empty()) return std::string(texts::analyse_needs);
     return {};
 }
 
 }  // namespace
-
-std::optional<design::Band> band_item(std::string_view item)
-{
-    for (std::size_t dash = 1; dash < item.size(); ++dash) {
-        if (item[dash] != '-' || item[dash - 1] == 'e' || item[dash - 1] == 'E') continue;
-        const auto low = parse_real(item.substr(0, dash));
-        const auto high = parse_real(item.substr(dash + 1));
-        if (!low || !high) return std::nullopt;
-        return design::Band{"", *low, *high};
-    }
-    return std::nullopt;
-}
 
 Taken take_hold_l(Request& r, std::string_view value, std::string_view option)
 {
@@ -197,47 +158,18 @@ Taken take_load_power(Request& r, std::string_view value, std::string_view optio
     return take_number(value, option, positive, texts::range_positive, r.load_power);
 }
 
-Taken take_sweep(Request& r, std::string_view value, std::string_view option)
-{
-    const auto numbers = number_list<3>(value);
-    if (!numbers) return texts::bad_sweep(option, value);
-    const auto [first, last, step] = *numbers;
-    if (!(first > 0 && first < last && last < range_end && step > 0))
-        return texts::bad_sweep(option, value);
-    r.sweep = Sweep{first, last, step};
-    return std::nullopt;
-}
-
 std::string settle_bands(Request& r)
 {
     if (r.help || r.version) return {};
     if (r.analyse) return settle_analysis(r);
-    if (r.sweep) return std::string(texts::sweep_needs_analyse);
     if (r.load_x || r.load_power) return std::string(texts::load_needs_analyse);
     if (!band_options_given(r)) return {};
     if (r.inductance) return std::string(texts::coil_calculator_alone);
     if (r.table_file) return std::string(texts::table_alone);
-    if (r.band_plan && (r.bands || !r.frequencies.empty()))
+    if (r.band_plan && (r.bands || !r.frequency_sources.empty()))
         return std::string(texts::band_plan_alone);
     if (r.region && !r.band_plan) return std::string(texts::region_needs_band_plan);
     if (r.methods.held_inductance && r.loaded_q) return std::string(texts::hold_l_without_q);
-    if (r.band_plan) {
-        for (const design::Band& band : design::band_plan(r.region.value_or(design::Region::one))) {
-            r.band_of.emplace_back(band);
-            r.frequencies.push_back(0);
-            r.typed_frequencies.emplace_back();
-        }
-    }
-    bool any_band = false;
-    for (std::size_t i = 0; i < r.frequencies.size(); ++i) {
-        if (!r.band_of[i]) continue;
-        any_band = true;
-        const design::Band& band = *r.band_of[i];
-        r.frequencies[i] = design::tuning_frequency(band.low, band.high,
-                                                    r.tune_at.value_or(design::TunePoint::centre));
-        r.typed_frequencies[i].clear();
-    }
-    if (r.tune_at && !any_band) return std::string(texts::tune_needs_band);
     return {};
 }
 

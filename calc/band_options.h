@@ -12,11 +12,6 @@
 
 namespace pitank::calculator {
 
-// A band item of -f, LOW-HIGH in MHz: its edges, or none when the item is
-// not two numbers with a dash between them. The dash is the first that is
-// neither a sign at the start nor one of an exponent.
-std::optional<design::Band> band_item(std::string_view item);
-
 // Each takes an option's value into the request, or gives the usage error
 // naming the option as given.
 std::optional<std::string> take_hold_l(Request& r, std::string_view value, std::string_view option);
@@ -32,12 +27,9 @@ std::optional<std::string> take_analyse(Request& r, std::string_view value,
 std::optional<std::string> take_load_x(Request& r, std::string_view value, std::string_view option);
 std::optional<std::string> take_load_power(Request& r, std::string_view value,
                                            std::string_view option);
-std::optional<std::string> take_sweep(Request& r, std::string_view value, std::string_view option);
 
-// What these options make of the request: the bands of the plan, each
-// band's tuning frequency, the frequencies of an analysis; the usage error
-// when they do not go together (empty when they do). A request with
-// --analyse is checked here whole.
+// The usage error when these options do not go together (empty when they
+// do). A request with --analyse is checked here whole.
 std::string settle_bands(Request& r);
 
 }  // namespace pitank::calculator

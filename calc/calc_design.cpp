@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "calc/bands.h"
 #include "calc/calc_options.h"
 #include "calc/calc_texts.h"
+#include "calc/frequency_order.h"
 #include "calc/output_formats.h"
 #include "calc/refusal_limits.h"
 #include "design/held_network.h"
@@ -142,19 +142,18 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
 
 std::vector<DesignResult> request_designs(const Request& r)
 {
-    std::vector<double> frequencies = r.frequencies;
-    if (r.bands) frequencies.assign(band_frequencies.begin(), band_frequencies.end());
     std::optional<design::CoilSizes> sizes;
     if (r.former_diameter) sizes = design::CoilSizes{*r.former_diameter, *r.winding_length};
     std::vector<DesignResult> designs;
-    for (std::size_t i = 0; i < frequencies.size(); ++i) {
+    each_frequency(r, [&](const Frequency& f) {
         // With the coil held the design finds its own Q.
         const design::Entries entries{*r.anode_voltage, *r.anode_current, r.loaded_q.value_or(1),
-                                      frequencies[i], *r.load_resistance};
-        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, i));
-        add_band_figures(d, i < r.band_of.size() ? r.band_of[i] : std::nullopt, r.beyond);
+                                      f.value, *r.load_resistance};
+        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
+        add_band_figures(d, f.band, r.beyond);
         designs.push_back(std::move(d));
-    }
+        return true;
+    });
     return designs;
 }
 

@@ -37,8 +37,10 @@ DesignResult design_for(const design::Entries& entries,
                         const std::optional<design::CoilSizes>& sizes,
                         const design::Methods& methods = {}, const TypedEntries& typed = {});
 
-// The designs the request asks for: one for each of its frequencies, or for
-// each band's with --bands, on the coil's sizes when they are given.
+// The designs the request asks for: one for each frequency of its lists and
+// sweeps (a file or standard input is the host's to read and gives none
+// here), or for each band's with --bands or --band-plan, on the coil's
+// sizes when they are given.
 std::vector<DesignResult> request_designs(const Request& request);
 
 // The long name of the option whose value the design's refusal is about

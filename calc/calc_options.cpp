@@ -7,6 +7,8 @@
 #include "calc/band_options.h"
 #include "calc/calc_texts.h"
 #include "calc/engineering_options.h"
+#include "calc/frequency_sweep.h"
+#include "calc/frequency_text.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {
@@ -34,45 +36,52 @@ Taken take_shown_entry(Request& r, std::string_view value, std::string_view opti
     return problem;
 }
 
-bool plain_digits(std::string_view text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// Two whole numbers with a comma between them ("14,2") are just as well one
-// frequency with a decimal comma, the way it is written in Russian: designing
-// for 14 and 2 MHz would silently answer another question, so it is refused.
-bool reads_as_decimal_comma(std::string_view value)
-{
-    const std::size_t comma = value.find(',');
-    return comma != std::string_view::npos &&
-           value.find(',', comma + 1) == std::string_view::npos &&
-           plain_digits(value.substr(0, comma)) && plain_digits(value.substr(comma + 1));
-}
-
 Taken take_frequencies(Request& r, std::string_view value, std::string_view option)
 {
-    if (reads_as_decimal_comma(value)) return texts::decimal_comma(option, value);
+    using Kind = FrequencySource::Kind;
+    if (value == "-") {
+        r.frequency_sources.push_back({Kind::standard_input, {}, std::string(option)});
+        return std::nullopt;
+    }
+    if (value.starts_with('@')) {
+        r.frequency_sources.push_back(
+            {Kind::file, std::string(value.substr(1)), std::string(option)});
+        return std::nullopt;
+    }
+    const auto note_band = [&r](const Frequency& f) {
+        if (f.band) r.band_items = true;
+        return true;
+    };
+    if (auto problem = read_frequency_list(value, option, note_band)) return problem;
+    r.frequency_sources.push_back({Kind::list, std::string(value), std::string(option)});
+    return std::nullopt;
+}
+
+Taken take_sweep(Request& r, std::string_view value, std::string_view option)
+{
+    if (auto problem = sweep_problem(value, option)) return problem;
+    r.frequency_sources.push_back(
+        {FrequencySource::Kind::sweep, std::string(value), std::string(option)});
+    return std::nullopt;
+}
+
+// The names of --fields, which are checked against the listing's own.
+Taken take_fields(Request& r, std::string_view value, std::string_view option)
+{
     for (std::size_t start = 0;;) {
         const std::size_t comma = value.find(',', start);
-        const std::string_view item = value.substr(start, comma - start);
-        if (item.empty()) return texts::empty_list_item(option);
-        if (const auto band = band_item(item)) {
-            if (!(band->low > 0 && band->low < band->high)) return texts::bad_band(option, item);
-            // The band's tuning frequency comes once every option is read.
-            r.frequencies.push_back(0);
-            r.typed_frequencies.emplace_back();
-            r.band_of.push_back(band);
-        } else {
-            const auto number = parse_real(item);
-            if (!number) return texts::not_a_number(option, item);
-            r.frequencies.push_back(*number);
-            r.typed_frequencies.emplace_back(item);
-            r.band_of.emplace_back();
-        }
+        const std::string_view name = value.substr(start, comma - start);
+        if (name.empty()) return texts::empty_field_name(option);
+        r.fields.emplace_back(name);
         if (comma == std::string_view::npos) return std::nullopt;
         start = comma + 1;
     }
+}
+
+Taken take_decimal_comma(Request& r, std::string_view, std::string_view)
+{
+    r.decimal_comma = true;
+    return std::nullopt;
 }
 
 Taken take_bands(Request& r, std::string_view, std::string_view)
@@ -124,6 +133,7 @@ constexpr auto options = std::to_array<Option>({
     {'Q',  "q",         "Q",     texts::help_q,
      take_shown_entry<&Request::loaded_q, &TypedEntries::loaded_q>},
     {'f',  "frequency", "MHZ",   texts::help_frequency, take_frequencies},
+    {'\0', "sweep",     "START:STOP:STEP", texts::help_sweep, take_sweep},
     {'R',  "load",      "OHMS",  texts::help_load,
      take_shown_entry<&Request::load_resistance, &TypedEntries::load_resistance>},
     {'D',  "diameter",  "CM",    texts::help_diameter,
@@ -148,8 +158,9 @@ constexpr auto options = std::to_array<Option>({
     {'\0', "analyse",   "C1,L,C2", texts::help_analyse, take_analyse},
     {'\0', "load-x",    "OHMS",  texts::help_load_x,    take_load_x},
     {'\0', "load-power", "W",    texts::help_load_power, take_load_power},
-    {'\0', "sweep",     "F1,F2,STEP", texts::help_sweep, take_sweep},
     {'\0', "format",    "FORMAT", texts::help_format,   take_format},
+    {'\0', "fields",    "LIST",  texts::help_fields,    take_fields},
+    {'\0', "decimal-comma", "",  texts::help_decimal_comma, take_decimal_comma},
     {'\0', "append",    "FILE",  texts::help_append,    take_append},
     {'\0', "table",     "FILE",  texts::help_table,     take_table},
     {'h',  "help",      "",      texts::help_help,      take_help},
@@ -170,6 +181,12 @@ std::string label_of(std::string_view long_name)
     for (const Option& option : options)
         if (option.long_name == long_name) return label(option);
     return std::string(long_name);
+}
+
+// Options that add to what the earlier ones gave.
+bool repeatable(const Option& option)
+{
+    return option.take == take_frequencies || option.take == take_sweep;
 }
 
 bool takes_value(const Option& option)
@@ -218,7 +235,7 @@ Problem check(const Request& r)
 {
     if (r.help || r.version) return {};
     const bool any_entry = r.anode_voltage || r.anode_current || r.loaded_q || r.load_resistance ||
-                           !r.frequencies.empty() || r.bands || r.former_diameter ||
+                           !r.frequency_sources.empty() || r.bands || r.former_diameter ||
                            r.winding_length;
     if (r.table_file)
         return {any_entry || r.append_file ? std::string(texts::table_alone) : "", {}};
@@ -230,8 +247,10 @@ Problem check(const Request& r)
     };
     for (const auto& [given, long_name] : required)
         if (!given) return {texts::missing_entry(label_of(long_name)), long_name};
-    if (r.bands && !r.frequencies.empty()) return {std::string(texts::frequency_or_bands), "bands"};
-    if (!r.bands && r.frequencies.empty()) return {std::string(texts::no_frequency), "frequency"};
+    if (r.bands && !r.frequency_sources.empty())
+        return {std::string(texts::frequency_or_bands), "bands"};
+    if (!r.bands && !r.band_plan && r.frequency_sources.empty())
+        return {std::string(texts::no_frequency), "frequency"};
     if (r.former_diameter.has_value() != r.winding_length.has_value())
         return {std::string(texts::both_sizes), r.former_diameter ? "length" : "diameter"};
     return {};
@@ -274,7 +293,7 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
         const Option& option = *named.option;
         out.option = option.long_name;
         const auto index = static_cast<std::size_t>(&option - options.data());
-        if (seen[index]) {
+        if (seen[index] && !repeatable(option)) {
             out.error = texts::given_twice(label(option));
             return out;
         }
@@ -298,6 +317,11 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
             return out;
         }
     }
+    if (out.request.decimal_comma && out.request.format != Format::csv) {
+        out.error = texts::decimal_comma_csv;
+        out.option = "decimal-comma";
+        return out;
+    }
     out.option = {};
     out.error = settle_methods(out.request);
     if (!out.error.empty()) {
@@ -314,10 +338,10 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
     return out;
 }
 
-TypedEntries typed_entries(const Request& r, std::size_t design)
+TypedEntries typed_entries(const Request& r, std::string_view frequency)
 {
     TypedEntries typed = r.typed;
-    if (design < r.typed_frequencies.size()) typed.frequency = r.typed_frequencies[design];
+    typed.frequency = std::string(frequency);
     return typed;
 }
 

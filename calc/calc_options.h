@@ -38,8 +38,8 @@ struct Parsed {
 };
 Parsed parse_arguments(std::span<const std::string_view> arguments);
 
-// The texts typed for the numbers of one of the request's designs, by its
-// place among the frequencies.
-TypedEntries typed_entries(const Request& request, std::size_t design);
+// The texts typed for the numbers of one of the request's designs, with
+// its frequency's.
+TypedEntries typed_entries(const Request& request, std::string_view frequency);
 
 }  // namespace pitank::calculator

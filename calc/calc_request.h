@@ -1,6 +1,7 @@
 // What one run of pitank-calc is asked to do, as the command line gives it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,15 @@ struct TypedEntries {
     std::string former_diameter, winding_length, tube_c;
 };
 
+// Where some of the frequencies are given: a list (the value of -f), a file
+// of them (-f @FILE), standard input (-f -) or a sweep (--sweep).
+struct FrequencySource {
+    enum class Kind : std::uint8_t { list, file, standard_input, sweep };
+    Kind kind = Kind::list;
+    std::string text;    // the list, the file's name or START:STOP:STEP
+    std::string option;  // the option as a message names it
+};
+
 // What is asked of a design beyond itself: every load of an SWR circle
 // around R_L, and the least C1 the build reaches.
 struct Beyond {
@@ -31,21 +41,16 @@ struct AnalysedParts {
     double c1, inductance, c2;
 };
 
-// Frequencies from the first to the last in steps, MHz.
-struct Sweep {
-    double first, last, step;
-};
-
 struct Request {
     // The entries other than the frequency; none until given.
-    std::optional<double> anode_voltage;    // V
-    std::optional<double> anode_current;    // mA
-    std::optional<double> loaded_q;         //
-    std::optional<double> load_resistance;  // ohm
-    std::vector<double> frequencies;        // MHz, one design each
-    std::optional<double> former_diameter;  // cm
-    std::optional<double> winding_length;   // cm
-    bool bands = false;                     // one design for each amateur band
+    std::optional<double> anode_voltage;             // V
+    std::optional<double> anode_current;             // mA
+    std::optional<double> loaded_q;                  //
+    std::optional<double> load_resistance;           // ohm
+    std::vector<FrequencySource> frequency_sources;  // MHz, one design each, in order
+    std::optional<double> former_diameter;           // cm
+    std::optional<double> winding_length;            // cm
+    bool bands = false;                              // one design for each amateur band
     Format format = Format::text;
     std::optional<std::string> append_file;  // table file to append rows to
     std::optional<std::string> table_file;   // table file to list
@@ -58,13 +63,14 @@ struct Request {
     bool tube_c_given = false;           // --tube-c
     std::optional<double> inductance;    // uH: the coil calculator, no network
     std::optional<double> power;         // W, for the coil calculator's wire
-    // As typed: the numbers but the frequency, and each of the frequencies.
+    // As typed: the numbers but the frequency.
     TypedEntries typed;
-    std::vector<std::string> typed_frequencies;
-    // A band and a network held or as built. Each frequency's band, when
-    // it was given by its edges (-f LOW-HIGH, --band-plan): the frequency
-    // is then the band's tuning frequency.
-    std::vector<std::optional<design::Band>> band_of;
+    // The csv names of the fields to give, in their order; empty for all.
+    std::vector<std::string> fields;
+    bool decimal_comma = false;  // csv with ';' between fields and ',' as the decimal sign
+    // A band and a network held or as built. A band given by its edges
+    // (-f LOW-HIGH, --band-plan) is designed at its tuning frequency.
+    bool band_items = false;                   // a list of -f has a band
     bool band_plan = false;                    // every band of the region
     std::optional<design::Region> region;      // --region, with --band-plan
     std::optional<design::TunePoint> tune_at;  // where a band is designed
@@ -72,7 +78,6 @@ struct Request {
     std::optional<AnalysedParts> analyse;      // a network as built
     std::optional<double> load_x;              // ohm, the load's reactance
     std::optional<double> load_power;          // W into the load, for --analyse
-    std::optional<Sweep> sweep;                // MHz, the frequencies of --analyse
 };
 
 }  // namespace pitank::calculator

@@ -18,6 +18,8 @@ std::string help(std::string_view options_list, std::string_view band_list,
     return filled(
         tr("Usage: pitank-calc -V VOLTS -I MA -Q Q -f MHZ[,MHZ...] -R OHMS\n"
            "                   [-D CM -l CM] [--format text|csv|json] [--append FILE]\n"
+           "                   [-f @FILE | -f - | --sweep START:STOP:STEP]...\n"
+           "                   [--fields NAME,...] [--decimal-comma]\n"
            "                   [--efficiency E] [-K K | --class AB|B|C]\n"
            "                   [--q-method classic|total] [--tube-c PF]\n"
            "                   [--coil-method classic|exact]\n"
@@ -29,7 +31,8 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "                   -f LOW-HIGH[,...]|--band-plan [--region 1|2]\n"
            "                   [--tune-at low|centre|high] [--swr S] [--c1-min PF] [...]\n"
            "       pitank-calc --analyse C1,L,C2 -R OHMS [--load-x OHMS]\n"
-           "                   -f MHZ|LOW-HIGH[,...]|--sweep F1,F2,STEP [--load-power W]\n"
+           "                   -f MHZ|LOW-HIGH[,...]|--sweep START:STOP:STEP\n"
+           "                   [--load-power W]\n"
            "\n"
            "Designs the output Pi-network (R_a, C1, L, C2) of a valve transmitter and,\n"
            "with both coil sizes, its tank coil (turns, least wire diameter), one design\n"
@@ -96,6 +99,33 @@ std::string empty_list_item(std::string_view option)
     return filled(tr("%s: an empty item in the list of frequencies"), {option});
 }
 
+std::string list_unreadable(std::string_view option, std::string_view file)
+{
+    return filled(tr("%s: the list of frequencies %s cannot be read"), {option, quoted(file)});
+}
+
+std::string list_not_regular(std::string_view option, std::string_view file)
+{
+    return filled(tr("%s: %s is not a file of frequencies"), {option, quoted(file)});
+}
+
+std::string bad_sweep(std::string_view option, std::string_view value)
+{
+    return filled(tr("%s: %s is not START:STOP:STEP in MHz with 0 <= START <= STOP and STEP "
+                     "above 0 (at most 40 digits each)"),
+                  {option, quoted(value)});
+}
+
+std::string empty_field_name(std::string_view option)
+{
+    return filled(tr("%s: an empty item in the list of fields"), {option});
+}
+
+std::string unknown_field(std::string_view name, std::string_view names)
+{
+    return filled(tr("--fields: %s is no field here; the fields are %s"), {quoted(name), names});
+}
+
 std::string unknown_format(std::string_view value)
 {
     return filled(tr("--format: %s is none of text, csv, json"), {quoted(value)});
@@ -109,6 +139,12 @@ std::string missing_entry(std::string_view option)
 std::string unexpected_argument(std::string_view argument)
 {
     return filled(tr("unexpected argument %s"), {quoted(argument)});
+}
+
+std::string list_changed(std::string_view file)
+{
+    return filled(tr("%s: %s: the list of frequencies changed while it was designed\n"),
+                  {program_name, file});
 }
 
 std::string append_failed(std::string_view file)
@@ -297,12 +333,6 @@ std::string power_not_positive(double power, double frequency)
 std::string analyse_parts(std::string_view option, std::string_view value)
 {
     return filled(tr("%s: %s is not the three parts C1,L,C2 (pF, uH, pF), each above 0"),
-                  {option, quoted(value)});
-}
-
-std::string bad_sweep(std::string_view option, std::string_view value)
-{
-    return filled(tr("%s: %s is not F1,F2,STEP (MHz) with 0 < F1 < F2 and a STEP above 0"),
                   {option, quoted(value)});
 }
 

@@ -25,8 +25,15 @@ std::string version_line(std::string_view version, std::string_view copyright);
 inline constexpr std::string_view help_voltage = translatable("anode voltage, V");
 inline constexpr std::string_view help_current = translatable("total anode current, mA");
 inline constexpr std::string_view help_q = translatable("loaded Q of the tank circuit");
-inline constexpr std::string_view help_frequency =
-    translatable("frequency, MHz; several as a comma-separated list");
+inline constexpr std::string_view help_frequency = translatable(
+    "frequency, MHz; several as a comma-separated list; @FILE or - reads them from a file or "
+    "standard input; each -f adds");
+inline constexpr std::string_view help_sweep =
+    translatable("every STEP from START to STOP, MHz; each --sweep adds");
+inline constexpr std::string_view help_fields =
+    translatable("the fields to give, in order, by their csv names (a,b,...)");
+inline constexpr std::string_view help_decimal_comma =
+    translatable("csv with ';' between fields and ',' as the decimal sign");
 inline constexpr std::string_view help_load = translatable("load (feeder) resistance, ohm");
 inline constexpr std::string_view help_diameter =
     translatable("coil former diameter, cm (with --length)");
@@ -56,6 +63,18 @@ std::string not_a_number(std::string_view option, std::string_view value);
 std::string decimal_comma(std::string_view option, std::string_view value);
 // A list of frequencies with nothing between two commas (or at an end).
 std::string empty_list_item(std::string_view option);
+// A file of frequencies that cannot be read.
+std::string list_unreadable(std::string_view option, std::string_view file);
+// A file of frequencies that is a folder, a device, a FIFO or a socket.
+std::string list_not_regular(std::string_view option, std::string_view file);
+// A --sweep that is not START:STOP:STEP in order.
+std::string bad_sweep(std::string_view option, std::string_view value);
+// A --fields list with nothing between two commas (or at an end).
+std::string empty_field_name(std::string_view option);
+// A name in --fields that is no field of the listing, and the names that are.
+std::string unknown_field(std::string_view name, std::string_view names);
+inline constexpr std::string_view decimal_comma_csv =
+    translatable("--decimal-comma goes with --format csv");
 // A --format that is none of the three.
 std::string unknown_format(std::string_view value);
 // An entry that a design needs was not given.
@@ -75,6 +94,8 @@ inline constexpr std::string_view table_alone =
 // The table file did not take the rows after the listing went out whole:
 // the listing stands, and the table is as it was.
 std::string append_failed(std::string_view file);
+// A file of frequencies changed between its check and the designs.
+std::string list_changed(std::string_view file);
 // Standard output did not take what was printed.
 inline constexpr std::string_view output_failed =
     translatable("pitank-calc: the output cannot be written\n");
@@ -311,8 +332,6 @@ inline constexpr std::string_view help_load_x =
     translatable("with --analyse: the load's reactance, ohm");
 inline constexpr std::string_view help_load_power =
     translatable("with --analyse: power into the load, W");
-inline constexpr std::string_view help_sweep =
-    translatable("with --analyse: frequencies F1 to F2 by STEP, MHz");
 
 // Usage errors of those options.
 inline constexpr std::string_view range_above_one = translatable("above 1");
@@ -330,18 +349,10 @@ inline constexpr std::string_view analyse_alone =
     translatable("--analyse takes -R, --load-x, -f or --sweep, --load-power and --format only");
 inline constexpr std::string_view analyse_needs =
     translatable("--analyse needs the load (-R) and the frequencies (-f or --sweep)");
-inline constexpr std::string_view frequency_or_sweep =
-    translatable("give the frequency (-f) or --sweep, not both");
-inline constexpr std::string_view sweep_too_long =
-    translatable("--sweep: more than 10000 frequencies; take a larger step");
-inline constexpr std::string_view sweep_needs_analyse =
-    translatable("--sweep gives the frequencies of --analyse");
 inline constexpr std::string_view load_needs_analyse =
     translatable("--load-x and --load-power are for --analyse");
 // --analyse's value is not three positive numbers.
 std::string analyse_parts(std::string_view option, std::string_view value);
-// --sweep's value is not a first frequency, a higher last one and a step.
-std::string bad_sweep(std::string_view option, std::string_view value);
 // A band item of -f whose low edge is not above 0 and below the high one.
 std::string bad_band(std::string_view option, std::string_view item);
 

@@ -27,6 +27,9 @@ struct Field {
     // A column of the text table only with the coil held, an SWR, a band
     // or a least C1: the text of a design from a Q stays as it was.
     bool text_beyond_design = false;
+    // Shown once above the text table, unless the coil is held: the figure
+    // then changes with the frequency and takes a column.
+    bool column_when_held = false;
 };
 
 // C1, L and C2: the network's first three parts, seen as the Pi's.
@@ -104,8 +107,8 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) -> Value { return d.design.entries.anode_current; }},
     // With the coil held the Q is the network's own, known once it matched.
     {{"q", texts::head_q, TextPlace::heading}, false,
-     [](const DesignResult& d) { return known(design_q(d)); }},
-    {{"frequency_mhz", texts::head_frequency, TextPlace::column}, false,
+     [](const DesignResult& d) { return known(design_q(d)); }, false, Group::always, false, true},
+    {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, false,
      [](const DesignResult& d) -> Value { return d.design.entries.frequency; }},
     {{"load_ohm", texts::head_load, TextPlace::heading}, false,
      [](const DesignResult& d) -> Value { return d.design.entries.load_resistance; }},
@@ -252,60 +255,73 @@ const auto fields = std::to_array<Field>({
 });
 // clang-format on
 
-// Which groups of fields the designs ask for: what is asked is the run's,
-// the same in every design; a band may be one design's of several.
-bool group_wanted(Group group, const std::vector<DesignResult>& designs)
+// Which groups of fields the shape asks for.
+bool group_wanted(Group group, const DesignShape& shape)
 {
-    if (group == Group::always) return true;
-    if (designs.empty()) return false;
-    const Beyond& asked = designs.front().beyond;
     switch (group) {
         case Group::swr:
-            return asked.swr.has_value();
+            return shape.swr;
         case Group::c1_min:
-            return asked.c1_min.has_value();
+            return shape.c1_min;
         case Group::band:
+            return shape.band;
         case Group::always:
             break;
     }
-    for (const DesignResult& d : designs)
-        if (d.band) return true;
-    return false;
+    return true;
 }
 
 // A design beyond today's: its coil held, an SWR, a band or a least C1.
-bool beyond_design(const std::vector<DesignResult>& designs)
+bool beyond_design(const DesignShape& shape)
 {
-    if (designs.empty()) return false;
-    const DesignResult& d = designs.front();
-    return d.design.methods.held_inductance || d.beyond.swr || d.beyond.c1_min ||
-           group_wanted(Group::band, designs);
+    return shape.held || shape.swr || shape.c1_min || shape.band;
+}
+
+bool field_taken(const Field& f, const DesignShape& shape)
+{
+    return (shape.with_coil || !f.coil_only) && group_wanted(f.group, shape);
 }
 
 }  // namespace
 
-Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil)
+DesignShape design_shape(const Request& r, bool any_band)
 {
-    Listing listing;
-    // Without a valve's capacitance C1 net is C1 itself: the text table
-    // does not show it twice.
-    const bool tube = !designs.empty() && designs.front().design.methods.tube_c > 0;
-    const bool beyond = beyond_design(designs);
-    std::vector<const Field*> taken;
-    for (const Field& f : fields) {
-        if ((!with_coil && f.coil_only) || !group_wanted(f.group, designs)) continue;
-        taken.push_back(&f);
-        Column column = f.column;
-        if ((f.text_needs_tube && !tube) || (f.text_beyond_design && !beyond))
-            column.place = TextPlace::hidden;
-        listing.columns.push_back(column);
-    }
-    for (const DesignResult& d : designs) {
-        ListingRow row{{}, d.message};
-        for (const Field* f : taken) row.values.push_back(f->value(d));
-        listing.rows.push_back(std::move(row));
-    }
+    return DesignShape{.with_coil = r.former_diameter.has_value(),
+                       .tube = r.methods.tube_c > 0,
+                       .held = r.methods.held_inductance.has_value(),
+                       .swr = r.beyond.swr.has_value(),
+                       .c1_min = r.beyond.c1_min.has_value(),
+                       .band = any_band};
+}
+
+Listing design_listing(const std::vector<DesignResult>& designs, const DesignShape& shape)
+{
+    Listing listing{design_columns(shape), {}};
+    for (const DesignResult& d : designs) listing.rows.push_back(design_row(d, shape));
     return listing;
+}
+
+std::vector<Column> design_columns(const DesignShape& shape)
+{
+    const bool beyond = beyond_design(shape);
+    std::vector<Column> columns;
+    for (const Field& f : fields) {
+        if (!field_taken(f, shape)) continue;
+        Column column = f.column;
+        if (f.column_when_held && shape.held) column.place = TextPlace::column;
+        if ((f.text_needs_tube && !shape.tube) || (f.text_beyond_design && !beyond))
+            column.place = TextPlace::hidden;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+ListingRow design_row(const DesignResult& d, const DesignShape& shape)
+{
+    ListingRow row{{}, d.message};
+    for (const Field& f : fields)
+        if (field_taken(f, shape)) row.values.push_back(f.value(d));
+    return row;
 }
 
 }  // namespace pitank::calculator

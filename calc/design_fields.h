@@ -9,8 +9,31 @@
 
 namespace pitank::calculator {
 
-// The designs as a listing: every field, the coil's only when the coil was
-// asked for, then the status and the message.
-Listing design_listing(const std::vector<DesignResult>& designs, bool with_coil);
+// What the options ask of a listing of designs, known before the first is
+// made: the coil, a valve's capacitance (C1 net is a column of the text
+// table only with it), the coil held, an SWR, a least C1, a band by its
+// edges.
+struct DesignShape {
+    bool with_coil = false;
+    bool tube = false;
+    bool held = false;
+    bool swr = false;
+    bool c1_min = false;
+    bool band = false;
+};
+
+// The shape the request's options ask for; `any_band` when a band given by
+// its edges is among its frequencies.
+DesignShape design_shape(const Request& request, bool any_band);
+
+// The designs as a listing: every field the shape asks for (the coil's
+// only with the coil), then the status and the message.
+Listing design_listing(const std::vector<DesignResult>& designs, const DesignShape& shape);
+
+// The columns of such a listing.
+std::vector<Column> design_columns(const DesignShape& shape);
+
+// One design as a row of such a listing.
+ListingRow design_row(const DesignResult& design, const DesignShape& shape);
 
 }  // namespace pitank::calculator

@@ -78,7 +78,7 @@ std::string coil_calculator_problem(const Request& r)
                                r.methods.efficiency != defaults.efficiency;
     if (network_entry) return std::string(texts::coil_calculator_alone);
     if (!r.former_diameter || !r.winding_length) return std::string(texts::coil_calculator_sizes);
-    if (r.power.has_value() != !r.frequencies.empty())
+    if (r.power.has_value() != !r.frequency_sources.empty())
         return std::string(texts::coil_calculator_power);
     return {};
 }

@@ -23,6 +23,7 @@ struct Column {
     std::string_view name;  // csv and json
     std::string_view head;  // text, with its unit
     TextPlace place;
+    bool all_digits = false;  // text: the digits the value needs, not two decimals
 };
 
 struct ListingRow {

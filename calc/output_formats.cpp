@@ -18,6 +18,22 @@ std::size_t width(std::string_view s)
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// A value as the text table shows it; a column of all digits gives its
+// numbers at full precision.
+std::string text_value(const Value& v, bool all_digits = false)
+{
+    if (const auto* x = std::get_if<double>(&v); x && all_digits && *x != 0)
+        return full_precision(*x);
+    return shown_value(v);
+}
+
+// A column's head in the text table; a field that has none there (the
+// status, chosen by --fields) is headed by its name.
+std::string head_of(const Column& column)
+{
+    return column.head.empty() ? std::string(column.name) : translated(column.head);
+}
+
 std::string padded_left(const std::string& s, std::size_t w)
 {
     const std::size_t n = width(s);
@@ -26,64 +42,83 @@ std::string padded_left(const std::string& s, std::size_t w)
 
 // The text table's heading line: the values every row shares, from the
 // first row; empty when there are none.
-std::string heading_line(const std::vector<Column>& columns, const ListingRow& first)
+std::string heading_line(const std::vector<Column>& columns, const std::vector<std::size_t>& fields,
+                         const ListingRow& first)
 {
     std::string heading;
-    for (std::size_t c = 0; c < columns.size(); ++c)
+    for (std::size_t c : fields)
         if (columns[c].place == TextPlace::heading &&
             !std::holds_alternative<std::monostate>(first.values[c])) {
             if (!heading.empty()) heading += "  ";
-            heading += translated(columns[c].head) + " " + shown_value(first.values[c]);
+            heading += translated(columns[c].head) + " " +
+                       text_value(first.values[c], columns[c].all_digits);
         }
     return heading.empty() ? heading : heading + "\n";
 }
 
 // A row of the text table in the columns' widths.
-std::string text_row(const ListingRow& row, const std::vector<std::size_t>& shown,
-                     const std::vector<std::size_t>& widths)
+std::string text_row(const ListingRow& row, const std::vector<Column>& columns,
+                     const std::vector<std::size_t>& shown, const std::vector<std::size_t>& widths)
 {
     std::string line;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Value& v = row.values[shown[i]];
         // A refused design shows what it knew, then why it was refused.
         if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
-        line += (i ? "  " : "") + padded_left(shown_value(v), widths[i]);
+        line +=
+            (i ? "  " : "") + padded_left(text_value(v, columns[shown[i]].all_digits), widths[i]);
     }
     if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
     return line + "\n";
 }
 
-// RFC 4180: a field with a comma, a quote or a line end goes in quotes, its
-// quotes doubled.
-std::string csv_field(const std::string& s)
+// RFC 4180: a field with the separator, a quote or a line end goes in
+// quotes, its quotes doubled.
+std::string csv_field(const std::string& s, char separator)
 {
-    if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+    if (s.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) return s;
     std::string out = "\"";
     for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
     return out + "\"";
 }
 
-std::string csv_value(const Value& v)
+std::string csv_value(const Value& v, bool decimal_comma)
 {
-    if (const auto* s = std::get_if<std::string>(&v)) return csv_field(*s);
-    return csv_text(v);
+    if (const auto* x = std::get_if<double>(&v)) {
+        std::string number = full_precision(*x);
+        if (decimal_comma) std::replace(number.begin(), number.end(), '.', ',');
+        return number;
+    }
+    // A spreadsheet reads only its own locale's words as yes and no (WAHR,
+    // ИСТИНА): the decimal comma's csv gives the numbers.
+    if (const auto* b = std::get_if<bool>(&v))
+        return decimal_comma ? (*b ? "1" : "0") : (*b ? "true" : "false");
+    if (const auto* s = std::get_if<std::string>(&v))
+        return csv_field(*s, decimal_comma ? ';' : ',');
+    return {};
 }
 
 constexpr std::string_view csv_line_end = "\r\n";
 
-std::string csv_header(const std::vector<Column>& columns)
+std::string csv_header(const std::vector<Column>& columns, const std::vector<std::size_t>& fields,
+                       char separator)
 {
     std::string out;
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        out += (c ? "," : "") + std::string(columns[c].name);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += separator;
+        out += columns[fields[i]].name;
+    }
     return out + std::string(csv_line_end);
 }
 
-std::string csv_row(const ListingRow& row)
+std::string csv_row(const ListingRow& row, const std::vector<std::size_t>& fields,
+                    bool decimal_comma)
 {
     std::string out;
-    for (std::size_t c = 0; c < row.values.size(); ++c)
-        out += (c ? "," : "") + csv_value(row.values[c]);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += decimal_comma ? ';' : ',';
+        out += csv_value(row.values[fields[i]], decimal_comma);
+    }
     return out + std::string(csv_line_end);
 }
 
@@ -115,44 +150,82 @@ std::string json_value(const Value& v)
     return "null";
 }
 
-std::string json_object(const std::vector<Column>& columns, const ListingRow& row)
+std::string json_object(const std::vector<Column>& columns, const std::vector<std::size_t>& fields,
+                        const ListingRow& row)
 {
     std::string out = "{";
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        out += (c ? ", " : "") + json_string(columns[c].name) + ": " + json_value(row.values[c]);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::size_t c = fields[i];
+        out += (i ? ", " : "") + json_string(columns[c].name) + ": " + json_value(row.values[c]);
+    }
     return out + "}";
+}
+
+// Each place among the columns once, in order.
+std::vector<std::size_t> every_field(std::size_t columns)
+{
+    std::vector<std::size_t> fields(columns);
+    for (std::size_t c = 0; c < columns; ++c) fields[c] = c;
+    return fields;
 }
 
 }  // namespace
 
-ListingFormatter::ListingFormatter(std::vector<Column> columns, Format format)
-    : columns_(std::move(columns)), format_(format)
+std::optional<std::string> choose_fields(const std::vector<Column>& columns,
+                                         const std::vector<std::string>& names,
+                                         std::vector<std::size_t>& fields)
 {
+    fields.clear();
+    for (const std::string& name : names) {
+        const auto found = std::find_if(columns.begin(), columns.end(),
+                                        [&](const Column& c) { return c.name == name; });
+        if (found == columns.end()) {
+            std::string known;
+            for (const Column& c : columns)
+                known += (known.empty() ? "" : ",") + std::string(c.name);
+            return texts::unknown_field(name, known);
+        }
+        fields.push_back(static_cast<std::size_t>(found - columns.begin()));
+    }
+    return std::nullopt;
+}
+
+ListingFormatter::ListingFormatter(std::vector<Column> columns, Format format, Choice choice)
+    : columns_(std::move(columns)), format_(format), choice_(std::move(choice))
+{
+    // Fields chosen by name are given in every format, as columns of the
+    // text table unless they are the same in every row.
+    const bool chosen = !choice_.fields.empty();
+    if (!chosen) choice_.fields = every_field(columns_.size());
     if (format_ != Format::text) return;
-    for (std::size_t c = 0; c < columns_.size(); ++c)
-        if (columns_[c].place == TextPlace::column) shown_.push_back(c);
-    for (std::size_t c : shown_) widths_.push_back(width(translated(columns_[c].head)));
+    for (std::size_t c : choice_.fields) {
+        if (columns_[c].place == TextPlace::column ||
+            (chosen && columns_[c].place == TextPlace::hidden))
+            shown_.push_back(c);
+    }
+    for (std::size_t c : shown_) widths_.push_back(width(head_of(columns_[c])));
 }
 
 void ListingFormatter::widen(const ListingRow& row)
 {
     for (std::size_t i = 0; i < shown_.size(); ++i)
-        widths_[i] = std::max(widths_[i], width(shown_value(row.values[shown_[i]])));
+        widths_[i] = std::max(
+            widths_[i], width(text_value(row.values[shown_[i]], columns_[shown_[i]].all_digits)));
 }
 
 std::string ListingFormatter::opening(const ListingRow* first) const
 {
     switch (format_) {
         case Format::csv:
-            return csv_header(columns_);
+            return csv_header(columns_, choice_.fields, choice_.decimal_comma ? ';' : ',');
         case Format::json:
             return "[";
         case Format::text:
             break;
     }
-    std::string out = first ? heading_line(columns_, *first) : std::string();
+    std::string out = first ? heading_line(columns_, choice_.fields, *first) : std::string();
     for (std::size_t i = 0; i < shown_.size(); ++i)
-        out += (i ? "  " : "") + padded_left(translated(columns_[shown_[i]].head), widths_[i]);
+        out += (i ? "  " : "") + padded_left(head_of(columns_[shown_[i]]), widths_[i]);
     return out + "\n";
 }
 
@@ -161,13 +234,13 @@ std::string ListingFormatter::row(const ListingRow& row)
     const bool first = rows_++ == 0;
     switch (format_) {
         case Format::csv:
-            return csv_row(row);
+            return csv_row(row, choice_.fields, choice_.decimal_comma);
         case Format::json:
-            return (first ? "\n  " : ",\n  ") + json_object(columns_, row);
+            return (first ? "\n  " : ",\n  ") + json_object(columns_, choice_.fields, row);
         case Format::text:
             break;
     }
-    return text_row(row, shown_, widths_);
+    return text_row(row, columns_, shown_, widths_);
 }
 
 std::string ListingFormatter::closing() const
@@ -176,9 +249,9 @@ std::string ListingFormatter::closing() const
     return rows_ == 0 ? "]\n" : "\n]\n";
 }
 
-std::string format_listing(const Listing& listing, Format format)
+std::string format_listing(const Listing& listing, Format format, const Choice& choice)
 {
-    ListingFormatter formatter(listing.columns, format);
+    ListingFormatter formatter(listing.columns, format, choice);
     for (const ListingRow& row : listing.rows) formatter.widen(row);
     std::string out = formatter.opening(listing.rows.empty() ? nullptr : &listing.rows.front());
     for (const ListingRow& row : listing.rows) out += formatter.row(row);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,26 @@
 
 namespace pitank::calculator {
 
+// What of a listing is given, beyond its format: the fields, by their
+// places among the columns, in their order (empty: every one as it comes),
+// and for csv the decimal comma (';' between the fields).
+struct Choice {
+    std::vector<std::size_t> fields;
+    bool decimal_comma = false;
+};
+
+// The fields named, in their order, as places among the columns; or the
+// usage error for a name that is none of theirs, listing theirs.
+std::optional<std::string> choose_fields(const std::vector<Column>& columns,
+                                         const std::vector<std::string>& names,
+                                         std::vector<std::size_t>& fields);
+
 // The listing in the format: numbers in text as the table file gives them
-// (two decimals, the zero mark for zero); in csv and json at full precision,
-// the shortest text that reads back to the same double, with a point as the
-// decimal sign whatever the locale.
-std::string format_listing(const Listing& listing, Format format);
+// (two decimals, the zero mark for zero) or, in the columns that say so,
+// with the digits they need; in csv and json at full precision, the
+// shortest text that reads back to the same double, with a point as the
+// decimal sign whatever the locale (a comma with the decimal comma).
+std::string format_listing(const Listing& listing, Format format, const Choice& choice = {});
 
 // A listing written a piece at a time, byte for byte as format_listing
 // writes it whole: first every row is shown to widen, then the opening, each
@@ -23,7 +39,7 @@ std::string format_listing(const Listing& listing, Format format);
 class ListingFormatter {
 public:
     // The columns of the listing, in the format.
-    ListingFormatter(std::vector<Column> columns, Format format);
+    ListingFormatter(std::vector<Column> columns, Format format, Choice choice = {});
 
     // Makes the text table's columns as wide as the row's values need.
     void widen(const ListingRow& row);
@@ -42,6 +58,7 @@ public:
 private:
     std::vector<Column> columns_;
     Format format_;
+    Choice choice_;
     std::vector<std::size_t> shown_;   // text: the columns shown as columns
     std::vector<std::size_t> widths_;  // text: the width of each shown column
     std::size_t rows_ = 0;             // rows written

@@ -85,8 +85,10 @@ std::string designs_json(const calculator::Request& request)
         request.analyse)
         return "{\"refusal\": null, \"columns\": [], \"designs\": []}";
     const std::vector<DesignResult> designs = calculator::request_designs(request);
+    const bool any_band = std::any_of(designs.begin(), designs.end(),
+                                      [](const DesignResult& d) { return d.band.has_value(); });
     const calculator::Listing listing =
-        calculator::design_listing(designs, request.former_diameter.has_value());
+        calculator::design_listing(designs, calculator::design_shape(request, any_band));
     std::string out = "{\"refusal\": null, \"columns\": [";
     for (std::size_t c = 0; c < listing.columns.size(); ++c)
         out += std::string(c ? ", " : "") + "{\"name\": " + json_string(listing.columns[c].name) +

@@ -48,7 +48,7 @@ const std::array<Field, 13> fields{{
      [](const CoilCalculation& c) { return known(c.turns_exact); }},
     {{"power_w", texts::head_power, TextPlace::heading}, true,
      [](const CoilCalculation& c) { return known(c.power); }},
-    {{"frequency_mhz", texts::head_frequency, TextPlace::column}, true,
+    {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, true,
      [](const CoilCalculation& c) { return known(c.frequency); }},
     {{"wire_mm", texts::head_wire, TextPlace::column}, true,
      [](const CoilCalculation& c) { return known(c.wire); }},

@@ -16,6 +16,7 @@
 #include "calc/output_formats.h"
 #include "design/table_text.h"
 #include "hosts/calc/coil_calculator.h"
+#include "hosts/calc/frequency_feed.h"
 #include "hosts/calc/table_append.h"
 #include "hosts/calc/table_listing.h"
 #include "hosts/common/version.h"
@@ -45,6 +46,37 @@ std::string band_list()
     return list;
 }
 
+// Standard output gathered into large writes; false once it has failed.
+class StreamOutput {
+public:
+    bool write(std::string_view text)
+    {
+        pending_ += text;
+        return pending_.size() < gathered || flush();
+    }
+
+    bool flush()
+    {
+        std::cout << pending_;
+        std::cout.flush();
+        pending_.clear();
+        return static_cast<bool>(std::cout);
+    }
+
+private:
+    static constexpr std::size_t gathered = 64 * 1024;
+    std::string pending_;
+};
+
+// What of the listing the request gives; the usage error when --fields
+// names a field it has not.
+std::optional<std::string> choose(const std::vector<Column>& columns, const Request& r,
+                                  Choice& choice)
+{
+    choice.decimal_comma = r.decimal_comma;
+    return choose_fields(columns, r.fields, choice.fields);
+}
+
 // A region's band plan as the help lists it: each band's edges, on
 // indented lines that fit a terminal of 80 columns.
 std::string plan_list(design::Region region)
@@ -64,7 +96,12 @@ std::string plan_list(design::Region region)
 // --table: the file's rows in the chosen format.
 int list_table(const Request& r)
 {
-    if (const auto problem = list_table_file(*r.table_file, r.format, std::cout)) {
+    Choice choice;
+    if (auto problem = choose(table_listing_columns(), r, choice)) {
+        complain(texts::usage_error(*problem));
+        return status_usage;
+    }
+    if (const auto problem = list_table_file(*r.table_file, r.format, choice, std::cout)) {
         complain(*problem);
         return status_refused;
     }
@@ -75,23 +112,58 @@ int list_table(const Request& r)
 // once the listing has gone out whole; the run's own output check.
 int design_all(const Request& r)
 {
-    const std::vector<DesignResult> designs = request_designs(r);
+    std::optional<design::CoilSizes> sizes;
+    if (r.former_diameter) sizes = design::CoilSizes{*r.former_diameter, *r.winding_length};
+    FrequencyFeed feed(r);
+    auto problem = feed.check();
+    if (!problem && r.tune_at && !feed.any_band()) problem = std::string(texts::tune_needs_band);
+    // What is shown follows from the options and the bands asked for, so
+    // that csv and json can stream.
+    const DesignShape shape = design_shape(r, feed.any_band());
+    Choice choice;
+    if (!problem) problem = choose(design_columns(shape), r, choice);
+    if (problem) {
+        complain(texts::usage_error(*problem));
+        return status_usage;
+    }
+
+    std::vector<DesignResult> designs;  // the text table's, for its widths
     std::vector<design::TableRow> rows;
     bool refused = false;
-    for (const DesignResult& d : designs) {
-        if (d.status == Status::ok) {
-            rows.push_back(table_row(d));
-        } else {
-            refused = true;
-        }
+    // csv and json go out as the designs are made.
+    std::optional<ListingFormatter> streamed;
+    StreamOutput out;
+    if (r.format != Format::text) {
+        streamed.emplace(design_columns(shape), r.format, choice);
+        out.write(streamed->opening(nullptr));
     }
-    const bool band_plan = r.format == Format::text &&
-                           std::any_of(designs.begin(), designs.end(),
-                                       [](const DesignResult& d) { return d.band.has_value(); });
-    print(band_plan
-              ? band_plan_text(designs, r.tune_at.value_or(design::TunePoint::centre))
-              : format_listing(design_listing(designs, r.former_diameter.has_value()), r.format));
-    std::cout.flush();
+    const auto failure = feed.each([&](const Frequency& f) {
+        // With the coil held the design finds its own Q.
+        const design::Entries entries{*r.anode_voltage, *r.anode_current, r.loaded_q.value_or(1),
+                                      f.value, *r.load_resistance};
+        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
+        add_band_figures(d, f.band, r.beyond);
+        if (d.status != Status::ok)
+            refused = true;
+        else if (r.append_file)  // the table's rows only when they are asked for
+            rows.push_back(table_row(d));
+        if (!streamed) {
+            designs.push_back(std::move(d));
+            return true;
+        }
+        return out.write(streamed->row(design_row(d, shape)));
+    });
+    if (streamed)
+        out.write(streamed->closing());
+    else if (shape.band && r.fields.empty())  // the fields chosen make a plain table
+        out.write(band_plan_text(designs, r.tune_at.value_or(design::TunePoint::centre)));
+    else
+        out.write(format_listing(design_listing(designs, shape), r.format, choice));
+    out.flush();
+    if (failure) {
+        complain(*failure);
+        return status_refused;
+    }
     const bool appending = r.append_file && !rows.empty();
     if (!std::cout) {
         // A script that runs it again must not find the rows in twice.
@@ -112,16 +184,31 @@ int design_all(const Request& r)
 int calculate_coils(const Request& r)
 {
     const design::CoilSizes sizes{*r.former_diameter, *r.winding_length};
+    Choice choice;
+    FrequencyFeed feed(r);
+    auto problem = choose(coil_listing({}, r.power.has_value()).columns, r, choice);
+    if (!problem) problem = feed.check();
+    if (problem) {
+        complain(texts::usage_error(*problem));
+        return status_usage;
+    }
     std::vector<CoilCalculation> coils;
+    std::optional<std::string> failure;
     if (r.power) {
-        for (double f : r.frequencies)
+        failure = feed.each([&](const Frequency& f) {
             coils.push_back(
-                calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f, r.typed));
+                calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f.value, r.typed));
+            return true;
+        });
     } else {
         coils.push_back(calculate_coil(*r.inductance, sizes, r.methods.coil, std::nullopt,
                                        std::nullopt, r.typed));
     }
-    print(format_listing(coil_listing(coils, r.power.has_value()), r.format));
+    print(format_listing(coil_listing(coils, r.power.has_value()), r.format, choice));
+    if (failure) {
+        complain(*failure);
+        return status_refused;
+    }
     for (const CoilCalculation& c : coils)
         if (c.status != Status::ok) return status_refused;
     return status_ok;
@@ -130,14 +217,28 @@ int calculate_coils(const Request& r)
 // --analyse: the parts at each frequency into the load.
 int analyse_all(const Request& r)
 {
+    const bool with_power = r.load_power.has_value();
+    Choice choice;
+    FrequencyFeed feed(r);
+    auto problem = choose(analysis_listing({}, with_power).columns, r, choice);
+    if (!problem) problem = feed.check();
+    if (problem) {
+        complain(texts::usage_error(*problem));
+        return status_usage;
+    }
     const design::Complex load{*r.load_resistance, r.load_x.value_or(0)};
     std::vector<NetworkAnalysis> analyses;
     bool refused = false;
-    for (double f : r.frequencies) {
-        analyses.push_back(analyse_network(*r.analyse, f, load, r.load_power));
+    const auto failure = feed.each([&](const Frequency& f) {
+        analyses.push_back(analyse_network(*r.analyse, f.value, load, r.load_power));
         refused = refused || analyses.back().status != Status::ok;
+        return true;
+    });
+    print(format_listing(analysis_listing(analyses, with_power), r.format, choice));
+    if (failure) {
+        complain(*failure);
+        return status_refused;
     }
-    print(format_listing(analysis_listing(analyses, r.load_power.has_value()), r.format));
     return refused ? status_refused : status_ok;
 }
 

@@ -1,8 +1,10 @@
 #include "hosts/calc/table_listing.h"
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "calc/calc_texts.h"
@@ -16,34 +18,59 @@ namespace pitank::calculator {
 
 namespace {
 
-// The table's twelve cells, in its own units: the sizes in millimetres.
+// The table's twelve cells, named as the designs name them: the sizes,
+// millimetres in the file, in centimetres.
 // clang-format off
 constexpr std::array<Column, design::row_cells> table_columns{{
     {"voltage_v",     texts::head_voltage,     TextPlace::column},
     {"current_ma",    texts::head_current,     TextPlace::column},
     {"q",             texts::head_q,           TextPlace::column},
-    {"frequency_mhz", texts::head_frequency,   TextPlace::column},
+    {"frequency_mhz", texts::head_frequency,   TextPlace::column, true},
     {"load_ohm",      texts::head_load,        TextPlace::column},
     {"c1_pf",         texts::head_c1,          TextPlace::column},
     {"l_uh",          texts::head_l,           TextPlace::column},
     {"c2_pf",         texts::head_c2,          TextPlace::column},
-    {"diameter_mm",   texts::head_diameter_mm, TextPlace::column},
-    {"length_mm",     texts::head_length_mm,   TextPlace::column},
+    {"diameter_cm",   texts::head_diameter_cm, TextPlace::column, true},
+    {"length_cm",     texts::head_length_cm,   TextPlace::column, true},
     {"turns",         texts::head_turns,       TextPlace::column},
     {"wire_mm",       texts::head_wire,        TextPlace::column},
 }};
 // clang-format on
 
 constexpr std::size_t header_lines = 6;
+constexpr std::size_t diameter_cell = 8, length_cell = 9;
+
+// The number a tenth of the cell's: its shortest digits with the exponent
+// lowered by one, read as a double (10.05 becomes 1.005, correctly rounded,
+// where 10.05 / 10 would be 1.0050000000000001).
+double tenth(double cell)
+{
+    std::array<char, 64> buffer{};
+    char* const first = buffer.data();
+    const auto written =
+        std::to_chars(first, first + buffer.size(), cell, std::chars_format::scientific);
+    const std::string_view text(first, static_cast<std::size_t>(written.ptr - first));
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    const std::string lowered = std::string(text.substr(0, e)) + "e" + std::to_string(exponent - 1);
+    double value = 0;
+    std::from_chars(lowered.data(), lowered.data() + lowered.size(), value);
+    return value;
+}
 
 ListingRow listing_row(const design::RowValues& values)
 {
     ListingRow row;
-    for (const auto& cell : values) {
-        if (cell)
-            row.values.emplace_back(*cell);
-        else
+    for (std::size_t c = 0; c < values.size(); ++c) {
+        const auto& cell = values[c];
+        if (!cell)
             row.values.emplace_back();  // a zero mark: no value
+        else if (c == diameter_cell || c == length_cell)
+            row.values.emplace_back(tenth(*cell));
+        else
+            row.values.emplace_back(*cell);
     }
     return row;
 }
@@ -162,7 +189,7 @@ std::optional<std::string> write_rows(std::string_view file_name, RegularFile& f
 }  // namespace
 
 std::optional<std::string> list_table_file(const std::string& file_name, Format format,
-                                           std::ostream& out)
+                                           const Choice& choice, std::ostream& out)
 {
     RegularFile file;
     switch (file.open(file_name)) {
@@ -173,7 +200,7 @@ std::optional<std::string> list_table_file(const std::string& file_name, Format 
         case FileOpening::not_regular:
             return texts::table_not_regular(file_name);
     }
-    ListingFormatter formatter({table_columns.begin(), table_columns.end()}, format);
+    ListingFormatter formatter(table_listing_columns(), format, choice);
     std::optional<ListingRow> first;
     std::size_t rows = 0;
     if (auto problem = check_table(file_name, file, formatter, first, rows)) return problem;
@@ -181,6 +208,11 @@ std::optional<std::string> list_table_file(const std::string& file_name, Format 
     if (auto problem = write_rows(file_name, file, formatter, rows, out)) return problem;
     if (out) out << formatter.closing();
     return std::nullopt;
+}
+
+std::vector<Column> table_listing_columns()
+{
+    return {table_columns.begin(), table_columns.end()};
 }
 
 }  // namespace pitank::calculator

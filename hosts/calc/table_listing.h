@@ -4,8 +4,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calc/calc_request.h"
+#include "calc/listing.h"
+#include "calc/output_formats.h"
 
 namespace pitank::calculator {
 
@@ -18,6 +21,9 @@ namespace pitank::calculator {
 // the two leaves the rows listed before the change and its message. None
 // when the rows were listed, or stopped where out failed.
 std::optional<std::string> list_table_file(const std::string& file_name, Format format,
-                                           std::ostream& out);
+                                           const Choice& choice, std::ostream& out);
+
+// The columns of a table file's listing: its twelve cells, the sizes in cm.
+std::vector<Column> table_listing_columns();
 
 }  // namespace pitank::calculator

@@ -6,15 +6,18 @@ designs, its formats, its table file rows, --table and its usage errors.
     calc_test.py PATH/TO/pitank-calc PATH/TO/pitank-batch [TestClass ...]
 """
 import csv
+import decimal
 import io
 import json
 import os
 import random
 import resource
+import select
 import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 CALC = None
@@ -55,6 +58,12 @@ def cells(row_line: str):
     parts = row_line.replace("║", "│").split("│")[1:-1]
     assert len(parts) == 12, row_line
     return [p.strip() for p in parts]
+
+
+def shortest(x):
+    """The shortest text that reads back to x, as pitank-calc writes it."""
+    text = repr(x)
+    return text[:-2] if text.endswith(".0") else text
 
 
 def fixed(x, decimals):
@@ -155,7 +164,7 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         if row["status"] in ("invalid", "ratio"):
             box = INVALID_BOX if row["status"] == "invalid" else RATIO_BOX
             self.assertIn(box, screen_text)
-            self.assertEqual(words[0], fixed(float(f), 2))
+            self.assertEqual(words[0], shortest(float(f)))
             self.assertIn("refused:", words)
             return None
         self.assertNotIn(INVALID_BOX, screen_text)
@@ -182,7 +191,10 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         self.assertEqual(len(lines), 7)
         table = cells(lines[6].decode("cp866"))
         # The text values are the row's cells; csv rounded as the table rounds too.
-        shown = {"frequency_mhz": (words[0], 3), "c1_pf": (words[2], 5),
+        # The frequency in the digits it needs, the cell in two decimals.
+        self.assertEqual(words[0], shortest(float(f)))
+        self.assertEqual(fixed(float(row["frequency_mhz"]), 2), table[3])
+        shown = {"c1_pf": (words[2], 5),
                  "l_uh": (words[3], 6), "c2_pf": (words[4], 7)}
         if d.sizes:
             shown.update({"turns": (words[6], 10), "wire_mm": (words[7], 11)})
@@ -223,7 +235,7 @@ class Formats(unittest.TestCase):
         heads, values = out.splitlines()[1:3]
         # The columns of the network and coil come first; the ratings follow.
         self.assertEqual(values.split()[:9],
-                         ["14.20", "2500.00", "53.80", "2.67", "273.52", "800.00", "9.92", "5.25",
+                         ["14.2", "2500.00", "53.80", "2.67", "273.52", "800.00", "9.92", "5.25",
                           "yes"])
         self.assertEqual(heads.split()[:2], ["f", "(MHz)"])
 
@@ -328,18 +340,21 @@ class Tables(unittest.TestCase):
         rows = json.loads(out)
         self.assertEqual(len(rows), 3)
         self.assertEqual(rows[0]["c1_pf"], 53.8)
-        for name in ("diameter_mm", "length_mm", "turns", "wire_mm"):
+        for name in ("diameter_cm", "length_cm", "turns", "wire_mm"):
             self.assertIsNone(rows[0][name], name)
-        self.assertEqual((rows[1]["diameter_mm"], rows[1]["length_mm"]), (50, None))
+        self.assertEqual((rows[1]["diameter_cm"], rows[1]["length_cm"]), (5, None))
         with open(self.path, "rb") as f:
             cells_of_file = [cells(l.decode("cp866")) for l in f.read().split(b"\r\n")[6:-1]]
         for listed, row_cells in zip(rows, cells_of_file):
-            for value, cell in zip(listed.values(), row_cells):
-                self.assertEqual(value, None if cell == "──" else float(cell))
+            for name, value, cell in zip(listed.keys(), listed.values(), row_cells):
+                in_file = None if cell == "──" else float(cell)
+                if in_file is not None and name.endswith("_cm"):
+                    in_file = float(str(decimal.Decimal(cell) / 10))
+                self.assertEqual(value, in_file)
         status, text, _ = calc("--table", self.path)
         self.assertEqual(status, 0)
         self.assertEqual(text.splitlines()[1].split()[:6],
-                         ["2000.00", "400.00", "12.00", "14.20", "75.00", "53.80"])
+                         ["2000.00", "400.00", "12.00", "14.2", "75.00", "53.80"])
 
     def test_a_file_that_is_no_table_is_named_with_its_line(self):
         calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
@@ -369,7 +384,7 @@ class Tables(unittest.TestCase):
         missing = os.path.join(self.folder.name, "no-such-folder", "result.tbl")
         status, out, err = calc(*entries, "--append", missing)
         self.assertEqual(status, 1)
-        self.assertIn("14.20", out)  # the design itself is still printed
+        self.assertIn("14.2 ", out)  # the design itself is still printed
         self.assertIn("cannot be written", err)
         self.assertFalse(os.path.exists(os.path.dirname(missing)))
         os.mkdir(self.path)
@@ -676,6 +691,154 @@ class StoppedWriters(unittest.TestCase):
                 self.assertIn(why, err)
                 with open(self.path, "rb") as f:
                     self.assertEqual(f.read(), contents)
+
+ENTRIES = ["-V", "2000", "-I", "400", "-Q", "12", "-R", "75"]
+
+
+def frequencies_of(*args, stdin=None):
+    """The frequency texts of the designs the arguments make, from csv."""
+    p = subprocess.run([CALC, *ENTRIES, *args, "--format", "csv", "--fields", "frequency_mhz"],
+                       input=stdin, capture_output=True, timeout=60)
+    assert p.returncode == 0, p.stderr
+    return p.stdout.decode().split("\r\n")[1:-1]
+
+
+class LongLists(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def file(self, text, name="list.txt"):
+        path = os.path.join(self.folder.name, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    def test_lists_files_and_standard_input_add_in_order(self):
+        listed = self.file("14.2, 21\n 7.1\t3.6,\n1.9\n\n28e0")
+        self.assertEqual(frequencies_of("-f", "10.125", "-f", "@" + listed, "-f", "14.1755"),
+                         ["10.125", "14.2", "21", "7.1", "3.6", "1.9", "28", "14.1755"])
+        self.assertEqual(frequencies_of("-f", "-", "-f", "3.5", stdin=b"14.175 14.18\r\n"),
+                         ["14.175", "14.18", "3.5"])
+
+    def test_a_sweep_steps_in_decimal(self):
+        cases = [("0.1:0.3:0.1", ["0.1", "0.2", "0.3"]),
+                 ("1e1:2e1:5", ["10", "15", "20"]),
+                 ("3.5:3.5:1", ["3.5"]),
+                 ("0.7:1:0.15", ["0.7", "0.85", "1"])]
+        for sweep, expected in cases:
+            with self.subTest(sweep):
+                self.assertEqual(frequencies_of("--sweep", sweep), expected)
+        ten_m = frequencies_of("--sweep", "28.0:29.7:0.1")
+        self.assertEqual((len(ten_m), ten_m[0], ten_m[-1]), (18, "28", "29.7"))
+        self.assertEqual(ten_m, [repr(float(f"{280 + i}e-1")).removesuffix(".0") for i in range(18)])
+
+    def test_bad_lists_are_usage_errors_that_say_where(self):
+        fifo = os.path.join(self.folder.name, "fifo")
+        os.mkfifo(fifo)
+        cases = [
+            (["-f", "@" + self.file("14.2\n7.1 14,2\n", "a")], "a:2: \"14,2\" may be one"),
+            (["-f", "@" + self.file("14.2,,7.1", "b")], "b:1: an empty item"),
+            (["-f", "@" + self.file("14.2\n\nx7\n", "c")], "c:3: \"x7\" is not a number"),
+            (["-f", "@" + self.file(",14.2", "d")], "d:1: an empty item"),
+            (["-f", "@" + os.path.join(self.folder.name, "none")], "cannot be read"),
+            (["-f", "@" + fifo], "is not a file of frequencies"),
+            (["--sweep", "1:0:1"], "is not START:STOP:STEP"),
+            (["--sweep", "1:2:0"], "is not START:STOP:STEP"),
+            (["--sweep", "-1:2:1"], "is not START:STOP:STEP"),
+            (["--sweep", "1:2"], "is not START:STOP:STEP"),
+            (["--sweep", "1:2:x"], "is not START:STOP:STEP"),
+        ]
+        for args, message in cases:
+            with self.subTest(args):
+                status, out, err = calc(*ENTRIES, *args)
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn(message, err)
+        p = subprocess.run([CALC, *ENTRIES, "-f", "-"], input=b"14,2", capture_output=True)
+        self.assertEqual(p.returncode, 2)
+        self.assertIn(b'-f/--frequency -:1: "14,2"', p.stderr)
+
+    def test_csv_and_json_go_out_as_the_designs_are_made(self):
+        # 10^12 designs: only a listing that streams shows its first rows,
+        # and in little memory (a listing held whole soon meets the limit).
+        def limited():
+            if not os.environ.get("PITANK_SANITIZED"):
+                resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
+        for fmt, first in (("csv", b"voltage_v,"), ("json", b"[\n  {")):
+            with self.subTest(fmt):
+                p = subprocess.Popen([CALC, *ENTRIES, "--sweep", "1:1000000:0.000001",
+                                      "--format", fmt], stdout=subprocess.PIPE,
+                                     preexec_fn=limited)
+                try:
+                    got = b""
+                    deadline = time.monotonic() + 30
+                    while got.count(b"\n") < 3 and time.monotonic() < deadline:
+                        if select.select([p.stdout], [], [], 1)[0]:
+                            piece = os.read(p.stdout.fileno(), 4096)
+                            if not piece:
+                                break
+                            got += piece
+                    self.assertTrue(got.startswith(first), got[:80])
+                    self.assertIn(b"1.000002", got)
+                finally:
+                    p.kill()
+                    p.wait()
+                    p.stdout.close()
+
+    def test_frequencies_show_the_digits_they_need(self):
+        status, out, _ = calc(*ENTRIES, "-f", "14.175,14.18,10.125,14.1755,14.2")
+        self.assertEqual(status, 0)
+        shown = [line.split()[0] for line in out.splitlines()[2:]]
+        self.assertEqual(shown, ["14.175", "14.18", "10.125", "14.1755", "14.2"])
+
+
+class Fields(unittest.TestCase):
+    def test_fields_are_chosen_in_order_in_every_format(self):
+        args = [*ENTRIES, "-f", "14.2", "--fields", "frequency_mhz,l_uh,c1_pf,status"]
+        _, out, _ = calc(*args, "--format", "csv")
+        self.assertEqual(out.split("\r\n")[0], "frequency_mhz,l_uh,c1_pf,status")
+        _, out, _ = calc(*args, "--format", "json")
+        self.assertEqual(list(json.loads(out)[0]), ["frequency_mhz", "l_uh", "c1_pf", "status"])
+        _, out, _ = calc(*args)
+        self.assertEqual(out.splitlines()[-2:], [
+            "f (MHz)  L (µH)  C1 (pF)  status", "   14.2    2.67    53.80      ok"][-2:])
+
+    def test_an_unknown_field_is_a_usage_error_that_lists_the_fields(self):
+        for args in ([*ENTRIES, "-f", "14.2"], ["--table", "none.tbl"],
+                     ["--inductance", "2", "-D", "5", "-l", "7"]):
+            with self.subTest(args[0]):
+                status, out, err = calc(*args, "--fields", "l_uh,nothing")
+                self.assertEqual((status, out), (2, ""))
+                self.assertIn('"nothing" is no field here; the fields are ', err)
+        _, _, err = calc(*ENTRIES, "-f", "14.2", "--fields", "x")
+        self.assertIn("frequency_mhz,load_ohm", err)
+        self.assertNotIn("turns", err)  # no coil was asked for
+
+    def test_a_decimal_comma_csv_has_semicolons_between_fields(self):
+        status, out, _ = calc(*ENTRIES, "-f", "14.2", "-D", "5", "-l", "7", "--format", "csv",
+                              "--decimal-comma", "--fields", "frequency_mhz,l_uh,wire_fits,q_method")
+        self.assertEqual(status, 0)
+        header, row = out.split("\r\n")[:2]
+        self.assertEqual(header, "frequency_mhz;l_uh;wire_fits;q_method")
+        self.assertEqual(row.split(";")[0], "14,2")
+        self.assertEqual(row.split(";")[1], repr(float(row.split(";")[1].replace(",", "."))).replace(".", ","))
+        status, _, err = calc(*ENTRIES, "-f", "14.2", "--decimal-comma")
+        self.assertEqual(status, 2)
+        self.assertIn("--decimal-comma goes with --format csv", err)
+
+    def test_the_table_gives_the_sizes_in_cm_as_the_designs_do(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "result.tbl")
+            self.assertEqual(calc(*ENTRIES, "-f", "14.2", "-D", "1.005", "-l", "2.5",
+                                  "--append", path)[0], 0)
+            _, designed, _ = calc(*ENTRIES, "-f", "14.2", "-D", "1.005", "-l", "2.5",
+                                  "--format", "csv", "--fields", "diameter_cm,length_cm")
+            _, listed, _ = calc("--table", path, "--format", "csv",
+                                "--fields", "diameter_cm,length_cm")
+        self.assertEqual(listed, designed)
+        self.assertEqual(listed.split("\r\n")[1], "1.005,2.5")
 
 
 class OutputBeforeTheTable(unittest.TestCase):

@@ -119,7 +119,7 @@ class QuotedLimits(unittest.TestCase):
         valve_line = run(valve)[1].splitlines()[2]
         ratio_line = run(ratio)[1].splitlines()[2]
         self.assertEqual(valve_line.split("refused:")[0], ratio_line.split("refused:")[0])
-        self.assertEqual(valve_line.split()[:3], ["7.00", "2000.00", "refused:"])
+        self.assertEqual(valve_line.split()[:3], ["7", "2000.00", "refused:"])
 
     def test_a_number_beyond_an_options_range_is_told_which_end(self):
         for option, value, range_text in (("-K", "1e301", "below 1e300"),

@@ -15,6 +15,7 @@ import math
 import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 EXE = None
@@ -156,10 +157,21 @@ class Analysis(unittest.TestCase):
         self.assertEqual((r["h2_db"], r["h3_db"]), (design["h2_db"], design["h3_db"]))
 
     def test_a_sweep_and_the_text_table(self):
-        status, result = rows(["--analyse", "100,5,500", "-R", "50", "--sweep", "3,4,0.25"])
+        status, result = rows(["--analyse", "100,5,500", "-R", "50", "--sweep", "3:4:0.25"])
         self.assertEqual(status, 0)
         self.assertEqual([r["frequency_mhz"] for r in result], ["3", "3.25", "3.5", "3.75", "4"])
         self.assertNotIn("c1_peak_v", result[0])
+        # Every source of frequencies feeds the analysis, in order; a band
+        # read from a file stands for its edges and centre.
+        with tempfile.TemporaryDirectory() as folder:
+            listed = os.path.join(folder, "bands.txt")
+            with open(listed, "w", encoding="ascii") as f:
+                f.write("1.5\n14.0-14.35\n")
+            status, result = rows(["--analyse", "100,5,500", "-R", "50", "-f", "7",
+                                   "--sweep", "3:4:0.5", "-f", f"@{listed}"])
+        self.assertEqual(status, 0)
+        self.assertEqual([r["frequency_mhz"] for r in result],
+                         ["7", "3", "3.5", "4", "1.5", "14", "14.175", "14.35"])
         status, out, _ = run(["--analyse", "100,5,500", "-R", "50", "-f", "3.5"])
         heading, heads, values = out.splitlines()
         self.assertIn("C1 (pF) 100.00", heading)
@@ -173,9 +185,9 @@ class Analysis(unittest.TestCase):
                      ["--analyse", "100,0,5", "-R", "50", "-f", "7"],
                      ["--analyse", "100,5,500", "-f", "7"],
                      ["--analyse", "100,5,500", "-R", "50"],
-                     ["--analyse", "100,5,500", "-R", "50", "-f", "7", "--sweep", "1,2,0.1"],
-                     ["--analyse", "100,5,500", "-R", "50", "--sweep", "2,1,0.1"],
-                     ["--analyse", "100,5,500", "-R", "50", "--sweep", "1,30,1e-6"],
+                     ["--analyse", "100,5,500", "-R", "50", "--sweep", "2:1:0.1"],
+                     ["--analyse", "100,5,500", "-R", "50", "--sweep", "1:2:0"],
+                     ["--analyse", "100,5,500", "-R", "50", "--sweep", "1,2,0.1"],
                      ["--analyse", "100,5,500", "-R", "50", "-f", "7", "-V", "2000"],
                      ["--analyse", "100,5,500", "-R", "50", "-f", "7", "--swr", "2"],
                      [*TYPICAL, "--load-x", "5"], [*TYPICAL, "--sweep", "1,2,0.5"]):
@@ -250,6 +262,27 @@ class HeldCoil(unittest.TestCase):
                 status, out, err = run(args)
                 self.assertEqual((status, out), (2, ""))
                 self.assertIn("--hold-l", err)
+
+
+class Text(unittest.TestCase):
+    def test_each_frequencys_q_stands_in_its_row(self):
+        args = [*TYPICAL[:4], "-R", "75", "--hold-l", "2.67", "-f", "14.2,21"]
+        _, result = rows(args)
+        self.assertNotEqual(result[0]["q"], result[1]["q"])
+        status, out, _ = run(args)
+        heading, heads, *lines = out.splitlines()
+        self.assertEqual(status, 0)
+        self.assertTrue(heads.split()[0] == "Q" and "Q " not in heading.replace("Q method", ""))
+        self.assertEqual([line.split()[0] for line in lines],
+                         [f"{float(r['q']):.2f}" for r in result])
+
+    def test_fields_chosen_for_a_band_make_a_plain_table(self):
+        status, out, _ = run([*WORKED, "-f", "14.0-14.35", "--fields", "c1_low_pf,c1_high_pf"])
+        _, (row,) = rows([*WORKED, "-f", "14.0-14.35"])
+        self.assertEqual(status, 0)
+        heads, values = out.splitlines()
+        self.assertEqual(values.split(), [f"{float(row[n]):.2f}" for n in ("c1_low_pf",
+                                                                          "c1_high_pf")])
 
 
 class Fields(unittest.TestCase):
@@ -354,6 +387,24 @@ class Bands(unittest.TestCase):
             self.assertTrue(close(float(row[f"q_{edge}"]), Pi(*want[:1], l, want[1], f, 50).q,
                                   1e-9), edge)
         self.assertGreater(float(row["c1_low_pf"]), float(row["c1_high_pf"]))
+
+    def test_a_band_from_a_file_or_standard_input_is_the_band_of_the_command_line(self):
+        _, given = rows([*WORKED, "-f", "14.0-14.35", "--tune-at", "high"])
+        with tempfile.TemporaryDirectory() as folder:
+            listed = os.path.join(folder, "bands.txt")
+            with open(listed, "w", encoding="ascii") as f:
+                f.write("14.0-14.35\n")
+            _, from_file = rows([*WORKED, "-f", f"@{listed}", "--tune-at", "high"])
+            with open(listed, "w", encoding="ascii") as f:
+                f.write("14.2\n14.35-14\n")
+            status, out, err = run([*WORKED, "-f", f"@{listed}"])
+        self.assertEqual(from_file, given)
+        self.assertEqual(given[0]["tune_mhz"], "14.35")
+        self.assertEqual((status, out), (2, ""))
+        self.assertIn(":2:", err)
+        p = subprocess.run([EXE, *WORKED, "-f", "-", "--tune-at", "high", "--format", "csv"],
+                           input=b"14.0-14.35", capture_output=True, timeout=60)
+        self.assertEqual(list(csv.DictReader(io.StringIO(p.stdout.decode(), newline=""))), given)
 
     def test_tune_points_and_the_regions(self):
         _, (low,) = rows([*WORKED, "-f", "14.0-14.35", "--tune-at", "low"])
