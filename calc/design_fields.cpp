@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/calc_texts.h"
+#include "calc/coil_columns.h"
 #include "design/pi_network.h"
 
 namespace pitank::calculator {
@@ -126,15 +127,15 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) { return network_value(d, &design::Network::c2); }},
     {{"power_w", texts::head_power, TextPlace::column}, false,
      [](const DesignResult& d) { return known(d.design.supplied_power); }},
-    {{"diameter_cm", texts::head_diameter_cm, TextPlace::heading}, true,
+    {coil_columns::diameter, true,
      [](const DesignResult& d) { return size_value(d, &design::CoilSizes::former_diameter); }},
-    {{"length_cm", texts::head_length_cm, TextPlace::heading}, true,
+    {coil_columns::length, true,
      [](const DesignResult& d) { return size_value(d, &design::CoilSizes::winding_length); }},
-    {{"turns", texts::head_turns, TextPlace::column}, true,
+    {coil_columns::turns, true,
      [](const DesignResult& d) { return coil_value(d, &design::Coil::turns); }},
-    {{"wire_mm", texts::head_wire, TextPlace::column}, true,
+    {coil_columns::wire, true,
      [](const DesignResult& d) { return coil_value(d, &design::Coil::wire_diameter); }},
-    {{"wire_fits", texts::head_fits, TextPlace::column}, true,
+    {coil_columns::wire_fits, true,
      [](const DesignResult& d) -> Value {
          if (!d.design.coil) return {};
          return design::wire_fits(*d.design.coil, *d.design.sizes);
@@ -174,10 +175,10 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) -> Value { return d.design.methods.tube_c; }, true},
     {{"c1_net_pf", texts::head_c1_net, TextPlace::column}, false,
      [](const DesignResult& d) { return known(d.design.c1_net); }, true},
-    {{"coil_method", texts::head_coil_method, TextPlace::heading}, true, coil_method_word},
-    {{"turns_classic", texts::head_turns_classic, TextPlace::column}, true,
+    {coil_columns::method, true, coil_method_word},
+    {coil_columns::turns_classic, true,
      [](const DesignResult& d) { return known(d.design.turns_classic); }},
-    {{"turns_exact", texts::head_turns_exact, TextPlace::column}, true,
+    {coil_columns::turns_exact, true,
      [](const DesignResult& d) { return known(d.design.turns_exact); }},
     // The network with its coil held, across a band and into a real antenna.
     {{"q_loaded", texts::head_q_loaded, TextPlace::column}, false,

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -36,5 +37,22 @@ struct Listing {
     std::vector<Column> columns;
     std::vector<ListingRow> rows;
 };
+
+// The listing of the items by a table of fields: the fields that keep(field)
+// takes, as columns, and under them each item's values and its message.
+template <typename Item, typename Fields, typename Keep>
+Listing listing_by_fields(const std::vector<Item>& items, const Fields& fields, Keep keep)
+{
+    Listing listing;
+    for (const auto& f : fields)
+        if (keep(f)) listing.columns.push_back(f.column);
+    for (const Item& item : items) {
+        ListingRow row{{}, item.message};
+        for (const auto& f : fields)
+            if (keep(f)) row.values.push_back(f.value(item));
+        listing.rows.push_back(std::move(row));
+    }
+    return listing;
+}
 
 }  // namespace pitank::calculator

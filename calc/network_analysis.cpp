@@ -119,16 +119,8 @@ NetworkAnalysis analyse_network(const AnalysedParts& p, double frequency, design
 
 Listing analysis_listing(const std::vector<NetworkAnalysis>& analyses, bool with_power)
 {
-    Listing listing;
-    for (const Field& f : fields)
-        if (with_power || !f.power_only) listing.columns.push_back(f.column);
-    for (const NetworkAnalysis& a : analyses) {
-        ListingRow row{{}, a.message};
-        for (const Field& f : fields)
-            if (with_power || !f.power_only) row.values.push_back(f.value(a));
-        listing.rows.push_back(std::move(row));
-    }
-    return listing;
+    return listing_by_fields(analyses, fields,
+                             [with_power](const Field& f) { return with_power || !f.power_only; });
 }
 
 }  // namespace pitank::calculator

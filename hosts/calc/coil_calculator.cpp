@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/calc_texts.h"
+#include "calc/coil_columns.h"
 #include "design/coil.h"
 #include "design/exact_coil.h"
 
@@ -32,27 +33,27 @@ struct Field {
 const std::array<Field, 13> fields{{
     {{"l_uh", texts::head_inductance, TextPlace::heading}, false,
      [](const CoilCalculation& c) -> Value { return c.inductance; }},
-    {{"diameter_cm", texts::head_diameter_cm, TextPlace::heading}, false,
+    {coil_columns::diameter, false,
      [](const CoilCalculation& c) -> Value { return c.sizes.former_diameter; }},
-    {{"length_cm", texts::head_length_cm, TextPlace::heading}, false,
+    {coil_columns::length, false,
      [](const CoilCalculation& c) -> Value { return c.sizes.winding_length; }},
-    {{"coil_method", texts::head_coil_method, TextPlace::heading}, false,
+    {coil_columns::method, false,
      [](const CoilCalculation& c) -> Value {
          return std::string(c.method == design::CoilMethod::exact ? "exact" : "classic");
      }},
-    {{"turns", texts::head_turns, TextPlace::column}, false,
+    {coil_columns::turns, false,
      [](const CoilCalculation& c) { return known(c.turns); }},
-    {{"turns_classic", texts::head_turns_classic, TextPlace::column}, false,
+    {coil_columns::turns_classic, false,
      [](const CoilCalculation& c) { return known(c.turns_classic); }},
-    {{"turns_exact", texts::head_turns_exact, TextPlace::column}, false,
+    {coil_columns::turns_exact, false,
      [](const CoilCalculation& c) { return known(c.turns_exact); }},
     {{"power_w", texts::head_power, TextPlace::heading}, true,
      [](const CoilCalculation& c) { return known(c.power); }},
     {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, true,
      [](const CoilCalculation& c) { return known(c.frequency); }},
-    {{"wire_mm", texts::head_wire, TextPlace::column}, true,
+    {coil_columns::wire, true,
      [](const CoilCalculation& c) { return known(c.wire); }},
-    {{"wire_fits", texts::head_fits, TextPlace::column}, true,
+    {coil_columns::wire_fits, true,
      [](const CoilCalculation& c) { return c.fits ? Value(*c.fits) : Value(); }},
     {{"status", "", TextPlace::hidden}, false,
      [](const CoilCalculation& c) -> Value { return std::string(status_word(c.status)); }},
@@ -103,16 +104,8 @@ CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes
 
 Listing coil_listing(const std::vector<CoilCalculation>& coils, bool with_wire)
 {
-    Listing listing;
-    for (const Field& f : fields)
-        if (with_wire || !f.wire_only) listing.columns.push_back(f.column);
-    for (const CoilCalculation& c : coils) {
-        ListingRow row{{}, c.message};
-        for (const Field& f : fields)
-            if (with_wire || !f.wire_only) row.values.push_back(f.value(c));
-        listing.rows.push_back(std::move(row));
-    }
-    return listing;
+    return listing_by_fields(coils, fields,
+                             [with_wire](const Field& f) { return with_wire || !f.wire_only; });
 }
 
 }  // namespace pitank::calculator
