@@ -122,26 +122,6 @@ std::string csv_row(const ListingRow& row, const std::vector<std::size_t>& field
     return out + std::string(csv_line_end);
 }
 
-std::string json_string(std::string_view s)
-{
-    std::string out = "\"";
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            constexpr std::string_view hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[u >> 4];
-            out += hex[u & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 std::string json_value(const Value& v)
 {
     if (const auto* x = std::get_if<double>(&v)) return full_precision(*x);
@@ -256,6 +236,26 @@ std::string format_listing(const Listing& listing, Format format, const Choice& 
     std::string out = formatter.opening(listing.rows.empty() ? nullptr : &listing.rows.front());
     for (const ListingRow& row : listing.rows) out += formatter.row(row);
     return out + formatter.closing();
+}
+
+std::string json_string(std::string_view s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            constexpr std::string_view hex = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
 }
 
 std::string csv_text(const Value& v)

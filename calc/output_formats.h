@@ -64,6 +64,10 @@ private:
     std::size_t rows_ = 0;             // rows written
 };
 
+// The text as a JSON string: quoted, with its quotes, backslashes and
+// control characters escaped.
+std::string json_string(std::string_view s);
+
 // A value as csv writes it before the quotes a comma or a quote would need:
 // a number at full precision, true or false, the word; empty for none.
 std::string csv_text(const Value& v);

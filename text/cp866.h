@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace pitank {
@@ -138,6 +139,15 @@ void append_utf8(Out& out, char32_t c)
         out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
+}
+
+// The CP866 text as UTF-8, character for character (codes below 32 as the
+// screen's pictures).
+inline std::string utf8_of_cp866(std::string_view cp866)
+{
+    std::string out;
+    for (char c : cp866) append_utf8(out, cp866_unicode[static_cast<unsigned char>(c)]);
+    return out;
 }
 
 }  // namespace pitank

@@ -34,47 +34,20 @@ std::vector<std::string_view> lines_of(std::string_view text)
     return lines;
 }
 
-std::string json_string(std::string_view s)
-{
-    std::string out = "\"";
-    for (char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            constexpr std::string_view hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[u >> 4];
-            out += hex[u & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-// A CP866 line of the table file as UTF-8, character for character.
-std::string utf8_of(std::string_view cp866)
-{
-    std::string out;
-    for (char c : cp866) append_utf8(out, cp866_unicode[static_cast<unsigned char>(c)]);
-    return out;
-}
-
 // The design's table row, as pitank-calc --append would write it (without
 // the line end); empty for a design that was refused.
 std::string table_line(const DesignResult& d)
 {
     if (d.status != calculator::Status::ok) return {};
     const design::TableLine line = design::row_line(calculator::table_row(d));
-    return utf8_of(line.inputs + line.results);
+    return utf8_of_cp866(line.inputs + line.results);
 }
 
 std::string usage_json(const calculator::Parsed& parsed)
 {
-    return "{\"refusal\": {\"option\": " + json_string(parsed.option) +
-           ", \"message\": " + json_string(parsed.error) + "}, \"columns\": [], \"designs\": []}";
+    return "{\"refusal\": {\"option\": " + calculator::json_string(parsed.option) +
+           ", \"message\": " + calculator::json_string(parsed.error) +
+           "}, \"columns\": [], \"designs\": []}";
 }
 
 std::string designs_json(const calculator::Request& request)
@@ -91,20 +64,23 @@ std::string designs_json(const calculator::Request& request)
         calculator::design_listing(designs, calculator::design_shape(request, any_band));
     std::string out = "{\"refusal\": null, \"columns\": [";
     for (std::size_t c = 0; c < listing.columns.size(); ++c)
-        out += std::string(c ? ", " : "") + "{\"name\": " + json_string(listing.columns[c].name) +
-               ", \"head\": " + json_string(translated(listing.columns[c].head)) + "}";
-    out +=
-        "], \"csv\": " + json_string(calculator::format_listing(listing, calculator::Format::csv)) +
-        ", \"designs\": [";
+        out += std::string(c ? ", " : "") +
+               "{\"name\": " + calculator::json_string(listing.columns[c].name) +
+               ", \"head\": " + calculator::json_string(translated(listing.columns[c].head)) + "}";
+    out += "], \"csv\": " +
+           calculator::json_string(calculator::format_listing(listing, calculator::Format::csv)) +
+           ", \"designs\": [";
     for (std::size_t d = 0; d < designs.size(); ++d) {
         out += std::string(d ? ", " : "") +
-               "{\"option\": " + json_string(calculator::refused_option(designs[d])) +
-               ", \"row\": " + json_string(table_line(designs[d])) + ", \"values\": [";
+               "{\"option\": " + calculator::json_string(calculator::refused_option(designs[d])) +
+               ", \"row\": " + calculator::json_string(table_line(designs[d])) + ", \"values\": [";
         const calculator::ListingRow& row = listing.rows[d];
         for (std::size_t v = 0; v < row.values.size(); ++v)
-            out += std::string(v ? ", " : "") +
-                   "{\"csv\": " + json_string(calculator::csv_text(row.values[v])) +
-                   ", \"text\": " + json_string(calculator::shown_value(row.values[v])) + "}";
+            out +=
+                std::string(v ? ", " : "") +
+                "{\"csv\": " + calculator::json_string(calculator::csv_text(row.values[v])) +
+                ", \"text\": " + calculator::json_string(calculator::shown_value(row.values[v])) +
+                "}";
         out += "]}";
     }
     return out + "]}";

@@ -11,11 +11,6 @@
 
 namespace pitank {
 
-namespace {
-// Bytes gathered before they are written: few writes for many small pieces.
-constexpr std::size_t gathered = 64 * 1024;
-}  // namespace
-
 bool TemporaryFile::open()
 {
     const char* folder = std::getenv("TMPDIR");
@@ -24,25 +19,6 @@ bool TemporaryFile::open()
     if (fd < 0) return false;
     fd_.reset(fd);
     ::unlink(name.c_str());
-    pending_.clear();
-    return true;
-}
-
-bool TemporaryFile::write(std::string_view bytes)
-{
-    pending_ += bytes;
-    return pending_.size() < gathered || flush();
-}
-
-bool TemporaryFile::flush()
-{
-    std::string_view left = pending_;
-    while (!left.empty()) {
-        const ssize_t put = ::write(fd_.get(), left.data(), left.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        left.remove_prefix(static_cast<std::size_t>(put));
-    }
     pending_.clear();
     return true;
 }

@@ -12,11 +12,6 @@
 
 namespace pitank {
 
-namespace {
-// Bytes gathered before they are written: few writes for many small pieces.
-constexpr std::size_t gathered = 64 * 1024;
-}  // namespace
-
 bool TemporaryFile::open()
 {
     wchar_t folder[MAX_PATH + 1] = {};
@@ -35,26 +30,6 @@ bool TemporaryFile::open()
         return false;
     }
     fd_.reset(descriptor);
-    pending_.clear();
-    return true;
-}
-
-bool TemporaryFile::write(std::string_view bytes)
-{
-    pending_ += bytes;
-    return pending_.size() < gathered || flush();
-}
-
-bool TemporaryFile::flush()
-{
-    std::string_view left = pending_;
-    while (!left.empty()) {
-        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(left.size(), 1u << 30));
-        DWORD put = 0;
-        if (!WriteFile(windows::handle_of(fd_), left.data(), wanted, &put, nullptr) || put == 0)
-            return false;
-        left.remove_prefix(put);
-    }
     pending_.clear();
     return true;
 }

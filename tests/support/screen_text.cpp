@@ -45,9 +45,7 @@ int bar_item()
 
 std::string utf8(std::string_view cp866)
 {
-    std::string out;
-    for (char c : cp866) append_utf8(out, cp866_unicode[static_cast<std::uint8_t>(c)]);
-    return out;
+    return utf8_of_cp866(cp866);
 }
 
 std::string row_utf8(int y)
