@@ -1,7 +1,7 @@
-// The hosts' own messages in the user's language, through GNU gettext; a
-// build without it (Windows, the web build) shows every message as it is
-// written. The
-// program's screens are not translated: they stay as they are.
+// The hosts' own messages in the user's language, through GNU gettext; the
+// web build looks them up in the catalogues it carries (message_language.h),
+// and the Windows build shows every message as it is written. The program's
+// screens are not translated: they stay as they are.
 #pragma once
 
 #include <initializer_list>

@@ -1,6 +1,5 @@
 // The hosts' messages where GNU gettext is not at hand (the Windows build:
-// Debian has no libintl for mingw-w64; the web build, which has no files to
-// read catalogues from): every message as it is written.
+// Debian has no libintl for mingw-w64): every message as it is written.
 #include "messages/messages.h"
 
 namespace pitank {
