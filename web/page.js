@@ -29,6 +29,20 @@
       no: 'no',
       default: '(default)',
       csv: 'Download as csv',
+      transfer: 'The network\'s output against frequency, relative to f',
+      level: 'Output, dB',
+      frequencyAxis: 'Frequency, MHz',
+      harmonic: (n, mhz, db) => `${n}f (${mhz} MHz): ${db} dB`,
+      capacitors: 'C1 and C2 against frequency',
+      capacitance: 'Capacitance, pF',
+      bandPlan: 'Band plan',
+      bandName: 'Band',
+      everyDesign: 'Every design',
+      table: 'Table file',
+      tableOpen: 'Add the rows to a table file',
+      tableNew: 'New table',
+      tableDownload: (name) => `Download ${name}`,
+      tableAdded: (name) => `The designed rows went into ${name}.`,
     },
     ru: {
       subtitle: 'Выходной П-контур и катушка лампового передатчика',
@@ -51,6 +65,20 @@
       no: 'нет',
       default: '(по умолчанию)',
       csv: 'Скачать как csv',
+      transfer: 'Выход контура в зависимости от частоты, относительно f',
+      level: 'Выход, дБ',
+      frequencyAxis: 'Частота, МГц',
+      harmonic: (n, mhz, db) => `${n}f (${mhz} МГц): ${db} дБ`,
+      capacitors: 'C1 и C2 в зависимости от частоты',
+      capacitance: 'Ёмкость, пФ',
+      bandPlan: 'План диапазонов',
+      bandName: 'Диапазон',
+      everyDesign: 'Все расчёты',
+      table: 'Файл таблицы',
+      tableOpen: 'Добавить строки в файл таблицы',
+      tableNew: 'Новая таблица',
+      tableDownload: (name) => `Скачать ${name}`,
+      tableAdded: (name) => `Строки расчёта добавлены в ${name}.`,
     },
   };
 
@@ -117,11 +145,16 @@
                       'length_cm', 'efficiency', 'factor_k', 'q_method', 'tube_c_pf', 'coil_method'])
     FIGURES[name] = {group: 'taken'};
   const GROUPS = ['network', 'ratings', 'harmonics', 'coilFigures', 'taken', 'more'];
+  // The band plan's columns by their csv names, after the band's name; the
+  // heads are the core's.
+  const BAND_PLAN = ['f_low_mhz', 'f_high_mhz', 'tune_mhz', 'l_uh', 'c1_low_pf', 'c1_high_pf',
+                     'c2_low_pf', 'c2_high_pf'];
   const STORE = 'pitank.entries';
 
   let language = 'en';
   let core = null;
   let lastDesign = null;
+  let lastArguments = null;
 
   const $ = (id) => document.getElementById(id);
   const words = () => WORDS[language];
@@ -203,6 +236,9 @@
     $('calculate').textContent = w.calculate;
     $('status-label').textContent = w.status;
     $('download-csv').textContent = w.csv;
+    $('table-heading').textContent = w.table;
+    $('table-open-label').textContent = w.tableOpen;
+    $('table-new').textContent = w.tableNew;
     for (const entry of ENTRIES) {
       $('entry-' + entry.name + '-label').textContent = entry[language];
       const select = $('entry-' + entry.name);
@@ -363,6 +399,9 @@
     const table = document.createElement('table');
     table.className = 'figures bands';
     table.id = 'band-table';
+    const caption = document.createElement('caption');
+    caption.textContent = words().everyDesign;
+    table.append(caption);
     const heads = document.createElement('tr');
     for (const column of answer.columns) {
       const head = document.createElement('th');
@@ -384,13 +423,264 @@
     return table;
   }
 
+  // A number as an axis or a caption shows it: four significant digits at
+  // most, no trailing zeros.
+  const short = (x) => String(Number(x.toPrecision(4)));
+
+  function svgAdd(parent, tag, attributes, content) {
+    const element = document.createElementNS('http://www.w3.org/2000/svg', tag);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    if (content !== undefined) element.textContent = content;
+    parent.append(element);
+    return element;
+  }
+
+  // The ticks of a logarithmic axis from low to high: 1, 2 and 5 in each decade.
+  function logTicks(low, high) {
+    const ticks = [];
+    for (let decade = Math.floor(Math.log10(low)); decade <= Math.ceil(Math.log10(high)); ++decade)
+      for (const m of [1, 2, 5]) {
+        const at = m * 10 ** decade;
+        if (at >= low && at <= high) ticks.push({at, text: short(at)});
+      }
+    return ticks;
+  }
+
+  // The ticks of a linear axis every step from low to high.
+  function linearTicks(low, high, step) {
+    const ticks = [];
+    for (let at = low; at <= high + step / 2; at += step) ticks.push({at, text: short(at)});
+    return ticks;
+  }
+
+  // A plot in a frame: x and y each {low, high, log, ticks, label}; series
+  // of points ([x, y]) drawn as lines, with dots if asked; marks as a line
+  // across the plot at an x with a dot and a label. Drawn in a box 360 wide,
+  // so that its words are the page's size on a phone and it grows with the
+  // page beyond that.
+  function plot({id, title, summary, x, y, series, marks = []}) {
+    const width = 360, height = 240, left = 46, right = 10, top = 12, bottom = 40;
+    const scale = (axis, from, to) => {
+      const f = axis.log ? Math.log : (v) => v;
+      return (v) => from + (to - from) * (f(v) - f(axis.low)) / (f(axis.high) - f(axis.low));
+    };
+    const px = scale(x, left, width - right), py = scale(y, height - bottom, top);
+    const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
+    svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    svg.setAttribute('class', 'plot');
+    svg.setAttribute('role', 'img');
+    svg.setAttribute('aria-label', summary);
+    svg.id = id;
+    svgAdd(svg, 'title', {}, title);
+    svgAdd(svg, 'rect', {x: left, y: top, width: width - left - right, height: height - top - bottom,
+                         class: 'frame'});
+    for (const tick of x.ticks) {
+      const at = px(tick.at).toFixed(1);
+      svgAdd(svg, 'line', {x1: at, x2: at, y1: top, y2: height - bottom, class: 'grid'});
+      svgAdd(svg, 'text', {x: at, y: height - bottom + 13, 'text-anchor': 'middle'}, tick.text);
+    }
+    for (const tick of y.ticks) {
+      const at = py(tick.at).toFixed(1);
+      svgAdd(svg, 'line', {x1: left, x2: width - right, y1: at, y2: at, class: 'grid'});
+      svgAdd(svg, 'text', {x: left - 4, y: Number(at) + 4, 'text-anchor': 'end'}, tick.text);
+    }
+    svgAdd(svg, 'text', {x: (left + width - right) / 2, y: height - 6, 'text-anchor': 'middle'},
+           x.label);
+    svgAdd(svg, 'text', {x: 12, y: (top + height - bottom) / 2, 'text-anchor': 'middle',
+                         transform: `rotate(-90 12 ${(top + height - bottom) / 2})`}, y.label);
+    const inside = (p) => p[1] !== null && p[1] >= y.low && p[1] <= y.high;
+    for (const s of series) {
+      const points = s.points.filter(inside);
+      svgAdd(svg, 'polyline', {class: 'curve ' + s.class,
+                               points: points.map((p) => `${px(p[0]).toFixed(1)},${py(p[1]).toFixed(1)}`)
+                                 .join(' ')});
+      if (s.dots)
+        for (const p of points)
+          svgAdd(svg, 'circle', {cx: px(p[0]).toFixed(1), cy: py(p[1]).toFixed(1), r: 3,
+                                 class: 'dot ' + s.class});
+      if (s.name) {
+        const last = points[points.length - 1];
+        if (last) svgAdd(svg, 'text', {x: px(last[0]) - 4, y: py(last[1]) - 6, 'text-anchor': 'end',
+                                       class: 'series-name ' + s.class}, s.name);
+      }
+    }
+    for (const mark of marks) {
+      const group = svgAdd(svg, 'g', {class: 'mark'});
+      for (const [key, value] of Object.entries(mark.data)) group.dataset[key] = value;
+      const at = px(mark.x).toFixed(1);
+      svgAdd(group, 'line', {x1: at, x2: at, y1: top, y2: height - bottom, class: 'mark-line'});
+      // A mark at the right edge has its label on its left.
+      const nearEdge = Number(at) > width - right - 24;
+      svgAdd(group, 'text', {x: Number(at) + (nearEdge ? -3 : 3), y: top + 11,
+                             'text-anchor': nearEdge ? 'end' : 'start'}, mark.text);
+      if (inside([mark.x, mark.y]))
+        svgAdd(group, 'circle', {cx: at, cy: py(mark.y).toFixed(1), r: 3.5, class: 'mark-dot'});
+    }
+    return svg;
+  }
+
+  // A figure of a plot with its caption, which says in words what the plot
+  // shows in lines.
+  function plotFigure(svg, title, caption) {
+    const figure = document.createElement('figure');
+    figure.className = 'plot-figure';
+    const text = document.createElement('figcaption');
+    const head = document.createElement('strong');
+    head.textContent = title;
+    text.append(head);
+    if (caption) text.append(document.createElement('br'), caption);
+    figure.append(text, svg);
+    return figure;
+  }
+
+  // The network's output against frequency from f/2 to 4 f relative to its
+  // output at f, the harmonics marked, as the core's analysis gives it.
+  function transferPlot(transfer) {
+    const w = words();
+    const f = transfer.frequency;
+    const levels = transfer.points.map((p) => p[1]).filter((v) => v !== null);
+    const step = Math.max(...levels) - Math.min(...levels) > 60 ? 20 : 10;
+    const low = Math.floor(Math.min(...levels) / step) * step;
+    const high = Math.ceil(Math.max(...levels, 0) / step) * step;
+    const said = transfer.harmonics.map(([n, mhz, db]) => w.harmonic(n, short(mhz), db.toFixed(2)));
+    const svg = plot({
+      id: 'transfer-plot',
+      title: w.transfer,
+      summary: `${w.transfer}: ${short(f / 2)}–${short(4 * f)} MHz; ${said.join('; ')}`,
+      x: {low: f / 2, high: 4 * f, log: true, label: w.frequencyAxis,
+          ticks: [0.5, 1, 2, 3, 4].map((k) => ({at: k * f, text: short(k * f)}))},
+      y: {low, high, log: false, label: w.level, ticks: linearTicks(low, high, step)},
+      series: [{points: transfer.points, class: 'transfer'}],
+      marks: transfer.harmonics.map(([n, mhz, db]) =>
+        ({x: mhz, y: db, text: n + 'f', data: {harmonic: n, mhz, db}})),
+    });
+    return plotFigure(svg, w.transfer, said.join(' · '));
+  }
+
+  // C1 and C2 of the designs that were made, against their frequencies.
+  function capacitorPlot(answer) {
+    const w = words();
+    const points = (name) => answer.designs.map((design) => {
+      const fields = fieldsOf(answer, design);
+      const value = (n) => Number((fields.find((f) => f.name === n) || {value: ''}).value || NaN);
+      return [value('frequency_mhz'), value(name)];
+    }).filter((p) => p[0] > 0 && p[1] > 0);
+    const c1 = points('c1_pf'), c2 = points('c2_pf');
+    if (c1.length < 2) return null;
+    const all = [...c1, ...c2];
+    const span = (i, pad) => [Math.min(...all.map((p) => p[i])) / pad,
+                              Math.max(...all.map((p) => p[i])) * pad];
+    const [fLow, fHigh] = span(0, 1.15), [cLow, cHigh] = span(1, 1.3);
+    const svg = plot({
+      id: 'capacitor-plot',
+      title: w.capacitors,
+      summary: `${w.capacitors}: ` + c1.map((p, i) =>
+        `${short(p[0])} MHz C1 ${short(p[1])} pF` + (c2[i] ? `, C2 ${short(c2[i][1])} pF` : ''))
+        .join('; '),
+      x: {low: fLow, high: fHigh, log: true, label: w.frequencyAxis, ticks: logTicks(fLow, fHigh)},
+      y: {low: cLow, high: cHigh, log: true, label: w.capacitance, ticks: logTicks(cLow, cHigh)},
+      series: [{name: 'C1', points: c1, class: 'c1', dots: true},
+               {name: 'C2', points: c2, class: 'c2', dots: true}],
+    });
+    return plotFigure(svg, w.capacitors, '');
+  }
+
+  // The band plan: each band's name, its edges, where it was designed, the
+  // coil held and C1 and C2 at its edges, the cells marked with
+  // data-band-field as in the table of every design.
+  function bandPlanTable(answer) {
+    const table = document.createElement('table');
+    table.className = 'figures bands';
+    table.id = 'band-plan';
+    const caption = document.createElement('caption');
+    caption.textContent = words().bandPlan;
+    table.append(caption);
+    const heads = document.createElement('tr');
+    const head = (text) => {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = text;
+      heads.append(th);
+    };
+    head(words().bandName);
+    for (const name of BAND_PLAN)
+      head((answer.columns.find((column) => column.name === name) || {head: name}).head);
+    table.append(heads);
+    for (const design of answer.designs) {
+      const row = document.createElement('tr');
+      const band = document.createElement('th');
+      band.scope = 'row';
+      band.dataset.bandField = 'band';
+      band.dataset.value = design.band;
+      band.textContent = design.band;
+      row.append(band);
+      const fields = fieldsOf(answer, design);
+      for (const name of BAND_PLAN) {
+        const cell = figureCell(fields.find((field) => field.name === name));
+        delete cell.dataset.field;
+        cell.dataset.bandField = name;
+        row.append(cell);
+      }
+      table.append(row);
+    }
+    return table;
+  }
+
+  function hexBytes(hex) {
+    const bytes = new Uint8Array(hex.length / 2);
+    for (let i = 0; i < bytes.length; ++i) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
+    return bytes;
+  }
+
+  function base64Of(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+
+  // The last design's rows added to the file's bytes (none for a new table)
+  // as pitank-calc --append adds them; the file offered back whole under its
+  // name, or pitank-calc's words of why it is no table.
+  function addToTable(name, bytes) {
+    const at = core._malloc(Math.max(bytes.length, 1));
+    core.HEAPU8.set(bytes, at);
+    let answer;
+    try {
+      answer = JSON.parse(core.ccall('pitank_table', 'string', ['string', 'string', 'number', 'number'],
+                                     [lastArguments, name, at, bytes.length]));
+    } finally {
+      core._free(at);
+    }
+    const link = $('table-download');
+    const told = answer.message.trim();
+    if (answer.file === null) {
+      link.hidden = true;
+      link.removeAttribute('href');
+      $('table-message').textContent = told;
+      $('table-message').className = 'refused';
+      return;
+    }
+    link.download = name;
+    link.href = 'data:application/octet-stream;base64,' + base64Of(hexBytes(answer.file));
+    link.textContent = words().tableDownload(name);
+    link.hidden = false;
+    $('table-message').className = '';
+    $('table-message').textContent = (told ? told + ' ' : '') + words().tableAdded(name);
+  }
+
   function showDesign(answer) {
     lastDesign = answer;
     clearRefusals();
     const figures = $('figures');
     figures.replaceChildren();
+    $('plots').replaceChildren();
+    $('band-tables').replaceChildren();
     $('downloads').hidden = !answer.csv;
     $('download-csv').href = 'data:text/csv;charset=utf-8,' + encodeURIComponent(answer.csv || '');
+    $('table-file').hidden = !answer.designs.some((design) => design.row !== '');
+    $('table-message').textContent = '';
+    $('table-download').hidden = true;
     if (answer.refusal) {
       showStatus('usage', answer.refusal.message);
       showRefusal(answer.refusal.option, answer.refusal.message);
@@ -407,12 +697,28 @@
     }
     if (value('c1_pf') !== '') figures.append(schematic(fields));
     figures.append(...figureTables(fields));
+    if (answer.transfer) $('plots').append(transferPlot(answer.transfer));
     if (answer.designs.length > 1) {
-      const scroller = document.createElement('div');
-      scroller.className = 'scroller';
-      scroller.append(bandTable(answer));
-      figures.append(scroller);
+      const capacitors = capacitorPlot(answer);
+      if (capacitors) $('plots').append(capacitors);
+      if (answer.columns.some((column) => column.name === 'f_low_mhz'))
+        $('band-tables').append(scrolled(bandPlanTable(answer)));
+      $('band-tables').append(scrolled(bandTable(answer)));
     }
+  }
+
+  // The band tables scroll on their own where the page is narrower.
+  function scrolled(table) {
+    const scroller = document.createElement('div');
+    scroller.className = 'scroller';
+    scroller.append(table);
+    return scroller;
+  }
+
+  // The core's designs for pitank-calc's arguments, one a line.
+  function design(args) {
+    lastArguments = args;
+    showDesign(JSON.parse(core.ccall('pitank_design', 'string', ['string'], [args])));
   }
 
   function calculate() {
@@ -424,7 +730,7 @@
       if (!parameters.has(entry.name)) continue;
       args.push('--' + entry.name + (entry.flag ? '' : '=' + parameters.get(entry.name)));
     }
-    showDesign(JSON.parse(core.ccall('pitank_design', 'string', ['string'], [args.join('\n')])));
+    design(args.join('\n'));
   }
 
   function start() {
@@ -439,6 +745,18 @@
       language = $('language').value;
       safeStorage('pitank.language', language);
       showWords();
+      if (core) {
+        // The core's words (refusals, heads) follow: the design is made again.
+        core.ccall('pitank_language', null, ['string'], [language]);
+        if (lastArguments !== null) design(lastArguments);
+      }
+    });
+    $('table-new').addEventListener('click', () => addToTable('result.tbl', new Uint8Array()));
+    $('table-open').addEventListener('change', async () => {
+      const file = $('table-open').files[0];
+      if (!file) return;
+      addToTable(file.name, new Uint8Array(await file.arrayBuffer()));
+      $('table-open').value = '';
     });
     $('design').addEventListener('submit', (event) => {
       event.preventDefault();
@@ -446,6 +764,7 @@
     });
     pitankCore().then((module) => {
       core = module;
+      core.ccall('pitank_language', null, ['string'], [language]);
       document.body.dataset.core = 'ready';
       if (given) calculate();
       else $('status').textContent = words().ready;
