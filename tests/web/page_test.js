@@ -8,12 +8,13 @@
 //   node page_test.js DRIVER_FOLDER PITANK_HTML CHROMIUM PITANK_CALC [SCREENSHOT.png]
 'use strict';
 const assert = require('assert');
-const {execFileSync} = require('child_process');
+const {execFileSync, spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const [driverFolder, pageFile, chromium, calc, screenshot] = process.argv.slice(2);
+const [driverFolder, pageFile, chromium, calcGiven, screenshot] = process.argv.slice(2);
+const calc = path.resolve(calcGiven);  // run in other folders too
 const puppeteer = require(path.join(path.resolve(driverFolder), 'node_modules', 'puppeteer-core'));
 const pageUrl = 'file://' + path.resolve(pageFile);
 const TYPICAL = {voltage: '2000', current: '400', q: '12', frequency: '14.2', load: '75',
@@ -22,19 +23,115 @@ const TYPICAL = {voltage: '2000', current: '400', q: '12', frequency: '14.2', lo
 const IDENTICAL = new Set(['anode_load_ohm', 'c1_pf', 'l_uh', 'c2_pf']);
 
 // What pitank-calc --format csv writes for the entries.
-function calcCsv(entries) {
-  const args = Object.entries(entries).map(([name, value]) => `--${name}=${value}`);
+function calcCsv(entries, environment = process.env) {
   try {
-    return execFileSync(calc, [...args, '--format', 'csv'], {encoding: 'utf8'});
+    return execFileSync(calc, [...calcArguments(entries), '--format', 'csv'],
+                        {encoding: 'utf8', env: environment});
   } catch (e) {
     return e.stdout;  // a refused design is still a row
   }
 }
 
-// pitank-calc's csv for the entries, as name and value.
-function calcFields(entries) {
-  const [names, values] = calcCsv(entries).trim().split('\r\n').map(parseCsvLine);
-  return names.map((name, i) => [name, values[i]]);
+// pitank-calc's csv for the entries, each design as its fields' names and values.
+function calcDesigns(entries, environment) {
+  const [names, ...designs] = calcCsv(entries, environment).trim().split('\r\n').map(parseCsvLine);
+  return designs.map((values) => names.map((name, i) => [name, values[i]]));
+}
+
+// pitank-calc's csv for the entries, as name and value, of the first design.
+function calcFields(entries, environment) {
+  return calcDesigns(entries, environment)[0];
+}
+// The entries that are flags: in the address "1", to pitank-calc the
+// option alone.
+const FLAGS = new Set(['bands', 'band-plan']);
+
+function calcArguments(entries) {
+  return Object.entries(entries).map(([name, value]) =>
+    FLAGS.has(name) ? `--${name}` : `--${name}=${value}`);
+}
+
+// pitank-calc run with the arguments: its output, its complaints, its status.
+function runCalc(args, options = {}) {
+  const run = spawnSync(calc, args, {encoding: 'utf8', ...options});
+  return {stdout: run.stdout, stderr: run.stderr, status: run.status};
+}
+
+// The rows as pitank-calc --append adds them to a copy of the file (none:
+// a new one), and what it said: the file named result.tbl in a folder of
+// its own, so that its words name the file as the page's do.
+function calcAppend(entries, file) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pitank-calc-table-'));
+  try {
+    const table = path.join(folder, 'result.tbl');
+    if (file !== undefined) fs.writeFileSync(table, file);
+    const run = runCalc([...calcArguments(entries), '--append', 'result.tbl'], {cwd: folder});
+    return {bytes: fs.existsSync(table) ? fs.readFileSync(table) : null, stderr: run.stderr};
+  } finally {
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+// The table file the page offers to download, as bytes; null when it
+// offers none.
+async function offeredTable(page) {
+  const link = await page.$eval('#table-download', (e) => (e.hidden ? '' : e.href));
+  const prefix = 'data:application/octet-stream;base64,';
+  if (link === '') return null;
+  assert.ok(link.startsWith(prefix), link);
+  return Buffer.from(link.slice(prefix.length), 'base64');
+}
+
+// The rows of the band table (#band-table, or #band-plan) as csv name to value.
+async function bandRows(page, table) {
+  return page.$$eval(`${table} tr`, (rows) => rows.map((row) =>
+    Object.fromEntries([...row.querySelectorAll('[data-band-field]')].map((cell) =>
+      [cell.dataset.bandField, cell.dataset.value])))
+    .filter((row) => Object.keys(row).length > 0));
+}
+
+// A seeded source of numbers in [0, 1), the same for every run.
+function seeded(seed) {
+  return () => {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+const FREQUENCIES = ['1.9', '3.6', '7.1', '10.12', '14.2', '18.1', '21.2', '24.9', '28.5', '0.137'];
+
+// Entries as a user gives them: designs by several methods, bands, the band
+// plan, coils, and refusals of the entries, of the ratio and of the valve.
+function randomEntries(random, refusing) {
+  const pick = (list) => list[Math.floor(random() * list.length)];
+  const number = (low, high, digits = 3) => String(Number((low + (high - low) * random()).toFixed(digits)));
+  const e = {voltage: number(300, 5000), current: number(20, 1200),
+             q: refusing ? number(0.5, 3, 2) : number(3, 30, 2), load: number(30, 600)};
+  const way = random();
+  if (way < 0.15) {
+    e.bands = '1';
+  } else if (way < 0.3) {
+    e['band-plan'] = '1';
+    if (random() < 0.5) e.region = pick(['1', '2']);
+    if (random() < 0.5) e['tune-at'] = pick(['low', 'centre', 'high']);
+  } else {
+    e.frequency = [...new Set(Array.from({length: 1 + Math.floor(random() * 3)},
+                                         () => pick(FREQUENCIES)))].join(',');
+  }
+  if (random() < 0.6) {
+    e.diameter = number(1, 12, 2);
+    e.length = number(0.5, 20, 2);
+  }
+  if (random() < 0.3) e.efficiency = number(0.3, 0.9, 2);
+  if (random() < 0.3) e.class = pick(['AB', 'B', 'C']);
+  else if (random() < 0.2) e.factor = number(1.2, 2.5, 2);
+  if (random() < 0.3) e['q-method'] = pick(['classic', 'total']);
+  if (random() < 0.3) e['tube-c'] = number(2, 60, 1);
+  if (random() < 0.3) e['coil-method'] = pick(['classic', 'exact']);
+  if (refusing && random() < 0.3) e.load = '-' + e.load;
+  return e;
 }
 
 function parseCsvLine(line) {
@@ -88,6 +185,19 @@ function expectCalcCsv(csv, entries) {
     assert.strictEqual(b.length, a.length, `csv line ${line}`);
     a.forEach((value, i) => expectSame(names[i], b[i], value));
   }
+}
+
+// The band table's rows against pitank-calc's designs, cell by cell: of
+// every field, or of those the table has.
+function expectBandRows(rows, entries, everyField = true) {
+  const designs = calcDesigns(entries);
+  assert.strictEqual(rows.length, designs.length, 'the band table\'s rows');
+  rows.forEach((row, i) => {
+    for (const [name, want] of designs[i]) {
+      if (everyField) assert.ok(name in row, `the band table has no ${name}`);
+      if (name in row) expectSame(name, row[name], want);
+    }
+  });
 }
 
 async function designed(page) {
@@ -183,12 +293,159 @@ async function main() {
       assert.match(said, /^-I\/--current: "4,5" is not a number/);
       console.log('ok: a usage error beside its entry');
     }
+    // The transfer from f/2 to 4 f: its harmonics marked where pitank-calc
+    // puts them, 4 f as the 2nd harmonic of the network analysed at 2 f.
+    {
+      const {page} = await open('?' + new URLSearchParams(TYPICAL));
+      await designed(page);
+      const marks = await page.$$eval('#transfer-plot [data-harmonic]', (elements) =>
+        elements.map((e) => [Number(e.dataset.harmonic), Number(e.dataset.mhz), Number(e.dataset.db)]));
+      const design = Object.fromEntries(calcFields(TYPICAL));
+      const [analysed] = calcDesigns({analyse: [design.c1_pf, design.l_uh, design.c2_pf].join(','),
+                                      load: TYPICAL.load, frequency: String(2 * TYPICAL.frequency)});
+      const h2At2f = Number(Object.fromEntries(analysed).h2_db);
+      const want = [[2, -Number(design.h2_db)], [3, -Number(design.h3_db)],
+                    [4, -Number(design.h2_db) - h2At2f]];
+      assert.strictEqual(marks.length, want.length, 'the harmonics marked');
+      marks.forEach(([n, mhz, db], i) => {
+        assert.strictEqual(n, want[i][0]);
+        assert.ok(Math.abs(mhz - n * 14.2) < 1e-9, `${n}f at ${mhz} MHz`);
+        assert.ok(Math.abs(db - want[i][1]) <= 1e-9 * Math.abs(want[i][1]),
+                  `${n}f: the page has ${db} dB, pitank-calc ${want[i][1]}`);
+      });
+      const said = await page.$eval('#transfer-plot', (e) => e.getAttribute('aria-label'));
+      assert.match(said, /7\.1–56\.8 MHz; 2f \(28\.4 MHz\): -37\.43 dB; 3f \(42\.6 MHz\): -49\.35 dB/);
+      const ticks = await page.$$eval('#transfer-plot > text', (elements) =>
+        elements.map((e) => e.textContent));
+      for (const tick of ['7.1', '14.2', '28.4', '42.6', '56.8', 'Frequency, MHz', 'Output, dB'])
+        assert.ok(ticks.includes(tick), `the transfer's axes lack ${tick}`);
+      await page.close();
+      console.log('ok: the transfer with its harmonics');
+    }
+    // The band plan beside every band's design: the band's names as
+    // pitank-calc's text names them, every cell pitank-calc's; C1 and C2
+    // plotted at every band.
+    {
+      const plan = {voltage: '2000', current: '400', q: '12', load: '75', 'band-plan': '1',
+                    region: '2'};
+      const {page} = await open('?' + new URLSearchParams(plan));
+      await designed(page);
+      const names = runCalc(calcArguments(plan)).stdout.split('\n')
+        .map((line) => (line.match(/^(\d+ m)\s/) || [])[1]).filter(Boolean);
+      const rows = await bandRows(page, '#band-plan');
+      assert.deepStrictEqual(rows.map((row) => row.band), names);
+      expectBandRows(rows, plan, false);
+      assert.ok(Object.keys(rows[0]).length > 8, 'the band plan\'s columns');
+      expectBandRows(await bandRows(page, '#band-table'), plan);
+      const dots = await page.$$eval('#capacitor-plot circle', (elements) => elements.length);
+      assert.strictEqual(dots, 2 * names.length, 'C1 and C2 at every band');
+      await page.close();
+      console.log('ok: the band plan and C1, C2 across the bands');
+    }
+    // The table file: made anew, an existing one, one torn by a stopped
+    // writer, and a file that is no table, each against pitank-calc --append
+    // on a copy of it.
+    {
+      const other = {voltage: '1500', current: '300', q: '10', frequency: '7.1', load: '50'};
+      const existing = calcAppend(other).bytes;
+      const files = [
+        ['new', undefined],
+        ['existing', existing],
+        ['torn', Buffer.concat([existing, existing.subarray(existing.length - 155, existing.length - 60)])],
+        ['unended', existing.subarray(0, existing.length - 1)],
+        ['not a table', Buffer.from('parts list\r\nC1 50 pF\r\n')],
+      ];
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pitank-page-table-'));
+      const {page} = await open('?' + new URLSearchParams(TYPICAL));
+      await designed(page);
+      try {
+        for (const [name, file] of files) {
+          const want = calcAppend(TYPICAL, file);
+          if (file === undefined) {
+            await page.click('#table-new');
+          } else {
+            const table = path.join(folder, 'result.tbl');
+            fs.writeFileSync(table, file);
+            const input = await page.$('#table-open');
+            await input.uploadFile(table);
+            await page.waitForFunction(() => document.querySelector('#table-message').textContent);
+          }
+          const got = await offeredTable(page);
+          const said = await page.$eval('#table-message', (e) => e.textContent);
+          assert.ok(said.startsWith(want.stderr.trim()), `${name}: the page says ${said}`);
+          if (want.bytes === null || (file !== undefined && want.bytes.equals(file))) {
+            assert.strictEqual(got, null, `${name}: a file that took no row is offered`);
+            assert.ok(want.stderr !== '', name);
+          } else {
+            assert.ok(got !== null && got.equals(want.bytes), `${name}: the table's bytes`);
+          }
+          await page.evaluate(() => { document.querySelector('#table-message').textContent = ''; });
+        }
+      } finally {
+        fs.rmSync(folder, {recursive: true, force: true});
+      }
+      await page.close();
+      console.log('ok: the table file, made, added to, mended and refused');
+    }
+    // Seeded entries, valid and refused, by several methods: every figure,
+    // every band's cell and the table's rows as pitank-calc gives them.
+    {
+      const random = seeded(24);
+      let refused = 0, made = 0;
+      for (let n = 0; n < 30; ++n) {
+        const entries = randomEntries(random, n % 4 === 3);
+        const {page} = await open('?' + new URLSearchParams(entries));
+        await designed(page);
+        try {
+          await expectCalcFigures(page, entries);
+          const designs = calcDesigns(entries);
+          if (designs.length > 1) expectBandRows(await bandRows(page, '#band-table'), entries);
+          const status = await page.$eval('#status', (e) => e.dataset.value);
+          if (status !== 'ok') ++refused;
+          const want = calcAppend(entries).bytes;
+          const offered = await page.$eval('#table-file', (e) => !e.hidden);
+          assert.strictEqual(offered, want !== null, 'the table is offered for a row');
+          if (want !== null) {
+            ++made;
+            await page.click('#table-new');
+            const got = await offeredTable(page);
+            assert.ok(got !== null && got.equals(want), 'the table rows');
+          }
+        } catch (error) {
+          error.message = `${new URLSearchParams(entries)}: ${error.message}`;
+          throw error;
+        }
+        await page.close();
+      }
+      assert.ok(refused > 0 && made > 0, 'the seeded entries are valid and refused');
+      console.log('ok: seeded entries as pitank-calc designs them');
+    }
     // Russian for a Russian browser.
     {
       const {page} = await open('', ['ru-RU', 'ru']);
       assert.strictEqual(await page.$eval('#calculate', (e) => e.textContent), 'Рассчитать');
       assert.strictEqual(await page.evaluate(() => document.documentElement.lang), 'ru');
       console.log('ok: Russian words for a Russian browser');
+    }
+    // A refusal in Russian as pitank-calc says it in Russian, and in English
+    // again once the page is switched.
+    {
+      const refused = {voltage: '2000', current: '400', q: '1', frequency: '14.2', load: '75',
+                       'tube-c': '20'};
+      const russian = {...process.env, LC_ALL: 'C.UTF-8', LANGUAGE: 'ru'};
+      const {page} = await open('?' + new URLSearchParams(refused), ['ru-RU', 'ru']);
+      await designed(page);
+      const want = Object.fromEntries(calcFields(refused, russian)).message;
+      assert.match(want, /нагруженная добротность/, 'pitank-calc in Russian');
+      assert.strictEqual(await page.$eval('#message', (e) => e.dataset.value), want);
+      assert.strictEqual(await page.$eval('#entry-q-refusal', (e) => e.textContent), want);
+      await page.select('#language', 'en');
+      await page.waitForFunction((text) => document.querySelector('#message').dataset.value !== text,
+                                 {}, want);
+      assert.strictEqual(await page.$eval('#message', (e) => e.dataset.value),
+                         Object.fromEntries(calcFields(refused)).message);
+      await page.close();
+      console.log('ok: a refusal in Russian');
     }
     assert.deepStrictEqual(asked, [], 'requests beyond the page');
     assert.deepStrictEqual(errors, [], 'errors in the page');
