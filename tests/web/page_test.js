@@ -3,8 +3,11 @@
 // alone shows pitank-calc's figures, the address carries the entries, the
 // csv to download is pitank-calc's, the schematic carries the parts'
 // values, the last entries are kept, a refusal stands beside its entry,
-// the words follow the browser's language, and the page asks for nothing
-// beyond itself.
+// the transfer marks the harmonics where pitank-calc has them, the band
+// plan and every band's design are pitank-calc's, the table files it offers
+// are pitank-calc --append's bytes, seeded entries give pitank-calc's
+// figures and rows, the words follow the browser's language (the refusals
+// pitank-calc's Russian), and the page asks for nothing beyond itself.
 //   node page_test.js DRIVER_FOLDER PITANK_HTML CHROMIUM PITANK_CALC [SCREENSHOT.png]
 'use strict';
 const assert = require('assert');
@@ -103,19 +106,25 @@ function seeded(seed) {
 const FREQUENCIES = ['1.9', '3.6', '7.1', '10.12', '14.2', '18.1', '21.2', '24.9', '28.5', '0.137'];
 
 // Entries as a user gives them: designs by several methods, bands, the band
-// plan, coils, and refusals of the entries, of the ratio and of the valve.
-function randomEntries(random, refusing) {
+// plan, coils, and refusals of the entries, of the ratio and of the valve;
+// the way is 'bands', 'band plan' or a list of frequencies.
+function randomEntries(random, refusing, way) {
   const pick = (list) => list[Math.floor(random() * list.length)];
   const number = (low, high, digits = 3) => String(Number((low + (high - low) * random()).toFixed(digits)));
   const e = {voltage: number(300, 5000), current: number(20, 1200),
              q: refusing ? number(0.5, 3, 2) : number(3, 30, 2), load: number(30, 600)};
-  const way = random();
-  if (way < 0.15) {
+  if (way === 'bands') {
     e.bands = '1';
-  } else if (way < 0.3) {
+  } else if (way === 'band plan') {
     e['band-plan'] = '1';
     if (random() < 0.5) e.region = pick(['1', '2']);
     if (random() < 0.5) e['tune-at'] = pick(['low', 'centre', 'high']);
+    if (random() < 0.3) e.swr = number(1.1, 3, 2);
+    if (random() < 0.3) e['c1-min'] = number(5, 60, 1);
+    if (random() < 0.4) {  // the coil held instead of the loaded Q
+      delete e.q;
+      e['hold-l'] = number(0.5, 30, 2);
+    }
   } else {
     e.frequency = [...new Set(Array.from({length: 1 + Math.floor(random() * 3)},
                                          () => pick(FREQUENCIES)))].join(',');
@@ -393,7 +402,8 @@ async function main() {
       const random = seeded(24);
       let refused = 0, made = 0;
       for (let n = 0; n < 30; ++n) {
-        const entries = randomEntries(random, n % 4 === 3);
+        const way = ['frequencies', 'bands', 'band plan'][n % 3];
+        const entries = randomEntries(random, n % 4 === 3, way);
         const {page} = await open('?' + new URLSearchParams(entries));
         await designed(page);
         try {
@@ -439,6 +449,15 @@ async function main() {
       assert.match(want, /нагруженная добротность/, 'pitank-calc in Russian');
       assert.strictEqual(await page.$eval('#message', (e) => e.dataset.value), want);
       assert.strictEqual(await page.$eval('#entry-q-refusal', (e) => e.textContent), want);
+      // A text that is no number, in pitank-calc's Russian usage line.
+      const typo = {...refused, current: '4,5'};
+      const usage = runCalc(calcArguments(typo), {env: russian}).stderr;
+      const typoPage = (await open('?' + new URLSearchParams(typo), ['ru-RU', 'ru'])).page;
+      await designed(typoPage);
+      const told = await typoPage.$eval('#entry-current-refusal', (e) => e.textContent);
+      assert.match(told, /«4,5»/);
+      assert.ok(told !== '' && usage.includes(told), `pitank-calc says ${usage}, the page ${told}`);
+      await typoPage.close();
       await page.select('#language', 'en');
       await page.waitForFunction((text) => document.querySelector('#message').dataset.value !== text,
                                  {}, want);
