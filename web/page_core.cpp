@@ -14,9 +14,9 @@
 
 #include "calc/calc_design.h"
 #include "calc/calc_options.h"
-#include "calc/calc_texts.h"
 #include "calc/design_fields.h"
 #include "calc/output_formats.h"
+#include "calc/table_end_words.h"
 #include "design/harmonics.h"
 #include "design/table_text.h"
 #include "design/table_with_rows.h"
@@ -149,28 +149,11 @@ std::string hex_of(std::string_view bytes)
 }
 
 // What pitank-calc --append tells before the rows go in, or why they did not.
-std::string table_message(std::string_view name, const design::TableEnd& end)
+std::string table_words(std::string_view name, const design::TableEnd& end)
 {
-    namespace texts = calculator::texts;
-    switch (end.fault) {
-        case design::TableFault::no_header:
-            return texts::not_a_table(name, texts::table_no_header);
-        case design::TableFault::no_line_end:
-            return texts::not_a_table(name, texts::table_no_line_end);
-        case design::TableFault::none:
-            break;
-    }
-    switch (end.torn) {
-        case design::TornEnd::row:
-            return texts::torn_row_cut(name);
-        case design::TornEnd::header:
-            return texts::torn_header_cut(name);
-        case design::TornEnd::unended_row:
-            return texts::unended_row_ended(name);
-        case design::TornEnd::none:
-            break;
-    }
-    return {};
+    if (end.fault != design::TableFault::none)
+        return calculator::not_a_table_words(name, end.fault);
+    return calculator::mended_end_words(name, end.torn);
 }
 
 std::string table_json(const calculator::Request& request, std::string_view name,
@@ -185,7 +168,7 @@ std::string table_json(const calculator::Request& request, std::string_view name
     return "{\"file\": " +
            (table.end.fault == design::TableFault::none ? "\"" + hex_of(table.text) + "\""
                                                         : std::string("null")) +
-           ", \"message\": " + calculator::json_string(table_message(name, table.end)) + "}";
+           ", \"message\": " + calculator::json_string(table_words(name, table.end)) + "}";
 }
 
 }  // namespace
