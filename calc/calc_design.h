@@ -15,7 +15,7 @@
 
 namespace pitank::calculator {
 
-enum class Status { ok, invalid, ratio, coil_size, tube_c, unmatched };
+enum class Status { ok, invalid, ratio, coil_size, tube_c, unmatched, swing };
 
 struct DesignResult {
     design::Design design;
@@ -74,5 +74,8 @@ std::string coil_refusal(const design::Refusal& refusal, const design::CoilSizes
 
 // The word csv and json give a status.
 std::string_view status_word(Status status);
+
+// The word csv and json give a coil method, as --coil-method takes it.
+std::string_view coil_method_name(design::CoilMethod method);
 
 }  // namespace pitank::calculator
