@@ -126,7 +126,7 @@ std::string refusal_message(const design::Design& d, const TypedEntries& typed)
     if (r.reason == Reason::coil_too_large)
         return texts::coil_unmatched(d.entries.frequency, r.value,
                                      limit_text(r.limit, Rounding::down, r.value));
-    if (coil_quantity(r.quantity)) return coil_refusal(r, *d.sizes, typed);
+    if (coil_quantity(r.quantity)) return coil_refusal(r, *d.sizes, typed, d.methods.coil);
     switch (r.quantity) {
         case Quantity::factor_k:
             return texts::factor_not_usable(r.value);
@@ -245,7 +245,7 @@ Status status_of(const Refusal& r)
 }
 
 std::string coil_refusal(const Refusal& r, const design::CoilSizes& sizes,
-                         const TypedEntries& typed)
+                         const TypedEntries& typed, design::CoilMethod method)
 {
     const double d = sizes.former_diameter, l = sizes.winding_length;
     if (r.reason == Reason::too_large && r.quantity == Quantity::wire_diameter)
@@ -253,7 +253,8 @@ std::string coil_refusal(const Refusal& r, const design::CoilSizes& sizes,
                                                limit_text(r.limit, Rounding::down, r.value));
     // Only the current sheet and the round wire ask for a winding length above 0.
     if (r.reason == Reason::not_positive && r.quantity == Quantity::winding_length)
-        return texts::exact_needs_length();
+        return method == design::CoilMethod::round_wire ? texts::round_wire_needs_length()
+                                                        : texts::exact_needs_length();
     const bool bad_size = r.reason == Reason::not_positive || r.reason == Reason::negative ||
                           r.reason == Reason::too_large;
     if (!bad_size) return texts::no_coil_from_sizes(d, l);

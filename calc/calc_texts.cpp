@@ -368,6 +368,13 @@ std::string swing_too_large(double swing, double peak, double voltage,
                    greatest_efficiency, efficiency, least_factor});
 }
 
+std::string round_wire_needs_length()
+{
+    return tr(
+        "the round-wire coil (--coil-method round-wire) needs a winding length (-l) above 0 "
+        "cm: its turns stand at the pitch l / N");
+}
+
 std::string wire_too_thick_for_turns(double wire, std::string_view thickest)
 {
     return filled(tr("a wire of %s mm is too thick for a round-wire turn on this former: a turn's "

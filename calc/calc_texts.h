@@ -451,6 +451,8 @@ inline constexpr std::string_view help_wound_figures = translatable(
 std::string swing_too_large(double swing, double peak, double voltage,
                             std::string_view greatest_efficiency, std::string_view efficiency,
                             std::string_view least_factor, std::string_view factor);
+// The round-wire coil was asked for a winding length of 0.
+std::string round_wire_needs_length();
 // The round-wire coil was asked for a wire too thick for its turns.
 std::string wire_too_thick_for_turns(double wire, std::string_view thickest);
 // The coil calculator's round-wire coil has no wire: neither --wire nor --power.

@@ -103,7 +103,7 @@ CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes
                                                   : c.turns_classic;
     if (!c.turns) {
         refuse(c, Status::coil_size,
-               coil_refusal(is_round ? round.refusal : exact.refusal, sizes, typed));
+               coil_refusal(is_round ? round.refusal : exact.refusal, sizes, typed, method));
         return c;
     }
     if (power) {

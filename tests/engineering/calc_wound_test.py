@@ -95,10 +95,13 @@ class RoundWire(unittest.TestCase):
                 status, out, err = run(args)
                 self.assertEqual((status, out), (2, ""))
                 self.assertIn(named, err)
-        # A wire as thick as the former's diameter makes no turn.
-        status, (row,) = rows([*TYPICAL, *COIL, "--coil-method", "round-wire", "--wire", "60"])
-        self.assertEqual((status, row["status"]), (1, "coil_size"))
-        self.assertIn("54.13 mm", row["message"])
+        # A wire as thick as the former's diameter makes no turn; no length, no pitch.
+        for extra, said in ((["-D", "5", "-l", "7", "--wire", "60"], "54.13 mm"),
+                            (["-D", "5", "-l", "0"], "round-wire coil (--coil-method round-wire)")):
+            with self.subTest(" ".join(extra)):
+                status, (row,) = rows([*TYPICAL, *extra, "--coil-method", "round-wire"])
+                self.assertEqual((status, row["status"]), (1, "coil_size"))
+                self.assertIn(said, row["message"])
 
     def test_help_names_the_methods_and_the_rule(self):
         _, out, _ = run(["--help"])
