@@ -103,7 +103,23 @@ void add_winding(Design& d, const Part& coil, const CoilSizes& sizes)
     d.winding = winding_gap(d.coil->turns, *d.wire_wound, sizes, peak);
 }
 
-// The coil by both formulas, the chosen one's turns in d.coil.
+// The turns of the methods' coil, or the refusal of its method.
+ExactTurns chosen_turns(CoilMethod method, const Coil& classic, const ExactTurns& exact,
+                        const RoundWireTurns& round)
+{
+    switch (method) {
+        case CoilMethod::exact:
+            return exact;
+        case CoilMethod::round_wire:
+            return {round.refusal, round.turns};
+        case CoilMethod::classic:
+            break;
+    }
+    return {{}, classic.turns};
+}
+
+// The coil by every formula, the chosen one's turns in d.coil, and the
+// winding of those turns.
 void add_coil(Design& d, const CoilSizes& sizes, double power)
 {
     const Part* coil = tank_coil(d.network.parts);
@@ -122,10 +138,7 @@ void add_coil(Design& d, const CoilSizes& sizes, double power)
     const RoundWireTurns round = round_wire_turns(coil->value, sizes, *d.wire_wound);
     d.round_wire_refusal = round.refusal;
     if (round.designed()) d.turns_round_wire = round.turns;
-    const bool is_exact = d.methods.coil == CoilMethod::exact;
-    const ExactTurns chosen = d.methods.coil == CoilMethod::classic ? ExactTurns{{}, d.coil->turns}
-                              : is_exact                            ? exact
-                                         : ExactTurns{round.refusal, round.turns};
+    const ExactTurns chosen = chosen_turns(d.methods.coil, classic.coil, exact, round);
     if (!chosen.designed()) {
         d.coil.reset();
         d.refusal = chosen.refusal;
