@@ -104,16 +104,29 @@ std::string valve_refusal(const design::Design& d, const TypedEntries& typed)
                                    entered(typed.loaded_q, e.loaded_q));
 }
 
+// The limits are the run's own, quoted beside the values the design had.
+std::string swing_refusal(const design::Design& d)
+{
+    const double efficiency = d.methods.efficiency, k = d.methods.network.factor_k;
+    const double voltage = d.entries.anode_voltage;
+    return texts::swing_too_large(
+        d.refusal.value, d.refusal.value * voltage, voltage,
+        limit_text(greatest_efficiency_for_swing(d), Rounding::down, efficiency),
+        full_precision(efficiency), limit_text(least_factor_for_swing(d), Rounding::up, k),
+        full_precision(k));
+}
+
 // The words of the run's refusal: the reason and the quantity it names.
 std::string refusal_message(const design::Design& d, const TypedEntries& typed)
 {
     const Refusal& r = d.refusal;
     if (r.reason == Reason::ratio_too_large) return ratio_refusal(d, typed);
+    if (r.reason == Reason::swing_too_large) return swing_refusal(d);
     if (r.reason == Reason::tube_c_too_large) return valve_refusal(d, typed);
     if (r.reason == Reason::coil_too_large)
         return texts::coil_unmatched(d.entries.frequency, r.value,
                                      limit_text(r.limit, Rounding::down, r.value));
-    if (coil_quantity(r.quantity)) return coil_refusal(r, *d.sizes, typed);
+    if (coil_quantity(r.quantity)) return coil_refusal(r, *d.sizes, typed, d.methods.coil);
     switch (r.quantity) {
         case Quantity::factor_k:
             return texts::factor_not_usable(r.value);
@@ -162,6 +175,7 @@ std::string_view refused_option(const DesignResult& d)
     const Refusal& r = d.design.refusal;
     if (r.reason == Reason::ratio_too_large) return "q";
     if (r.reason == Reason::tube_c_too_large) return "tube-c";
+    if (r.reason == Reason::swing_too_large) return "efficiency";
     switch (r.quantity) {
         case Quantity::anode_voltage:
             return "voltage";
@@ -225,17 +239,22 @@ Status status_of(const Refusal& r)
     if (r.reason == Reason::ratio_too_large) return Status::ratio;
     if (r.reason == Reason::tube_c_too_large) return Status::tube_c;
     if (r.reason == Reason::coil_too_large) return Status::unmatched;
+    if (r.reason == Reason::swing_too_large) return Status::swing;
     if (coil_quantity(r.quantity)) return Status::coil_size;
     return Status::invalid;
 }
 
 std::string coil_refusal(const Refusal& r, const design::CoilSizes& sizes,
-                         const TypedEntries& typed)
+                         const TypedEntries& typed, design::CoilMethod method)
 {
     const double d = sizes.former_diameter, l = sizes.winding_length;
-    // Only the exact coil asks for a winding length above 0.
+    if (r.reason == Reason::too_large && r.quantity == Quantity::wire_diameter)
+        return texts::wire_too_thick_for_turns(r.value,
+                                               limit_text(r.limit, Rounding::down, r.value));
+    // Only the current sheet and the round wire ask for a winding length above 0.
     if (r.reason == Reason::not_positive && r.quantity == Quantity::winding_length)
-        return texts::exact_needs_length();
+        return method == design::CoilMethod::round_wire ? texts::round_wire_needs_length()
+                                                        : texts::exact_needs_length();
     const bool bad_size = r.reason == Reason::not_positive || r.reason == Reason::negative ||
                           r.reason == Reason::too_large;
     if (!bad_size) return texts::no_coil_from_sizes(d, l);
@@ -264,6 +283,21 @@ std::string_view status_word(Status status)
             return "tube_c";
         case Status::unmatched:
             return "unmatched";
+        case Status::swing:
+            return "swing";
+    }
+    return "";
+}
+
+std::string_view coil_method_name(design::CoilMethod method)
+{
+    switch (method) {
+        case design::CoilMethod::classic:
+            return "classic";
+        case design::CoilMethod::exact:
+            return "exact";
+        case design::CoilMethod::round_wire:
+            return "round-wire";
     }
     return "";
 }

@@ -15,7 +15,7 @@
 
 namespace pitank::calculator {
 
-enum class Status { ok, invalid, ratio, coil_size, tube_c, unmatched };
+enum class Status { ok, invalid, ratio, coil_size, tube_c, unmatched, swing };
 
 struct DesignResult {
     design::Design design;
@@ -66,13 +66,18 @@ design::TableRow table_row(const DesignResult& design);
 // The status a refusal gives a design.
 Status status_of(const design::Refusal& refusal);
 
-// Why the sizes gave no coil, by the refusal of the classic or the exact
-// coil: sizes no coil can have (shown as typed), an exact coil of no length,
-// or allowed sizes whose turns or wire are out of range.
+// Why the sizes gave no coil, by the refusal of the classic, the exact or
+// the round-wire coil: sizes no coil can have (shown as typed), a coil of
+// the method, exact or round-wire, of no length, a wire too thick for a
+// round-wire turn, or allowed sizes whose turns or wire are out of range.
 std::string coil_refusal(const design::Refusal& refusal, const design::CoilSizes& sizes,
-                         const TypedEntries& typed = {});
+                         const TypedEntries& typed = {},
+                         design::CoilMethod method = design::CoilMethod::exact);
 
 // The word csv and json give a status.
 std::string_view status_word(Status status);
+
+// The word csv and json give a coil method, as --coil-method takes it.
+std::string_view coil_method_name(design::CoilMethod method);
 
 }  // namespace pitank::calculator

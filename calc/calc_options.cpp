@@ -147,6 +147,7 @@ constexpr auto options = std::to_array<Option>({
     {'\0', "q-method",  "METHOD", texts::help_q_method, take_q_method},
     {'\0', "tube-c",    "PF",    texts::help_tube_c,    take_tube_c},
     {'\0', "coil-method", "METHOD", texts::help_coil_method, take_coil_method},
+    {'\0', "wire",      "MM",    texts::help_wire,      take_wire},
     {'\0', "inductance", "UH",   texts::help_inductance, take_entry<&Request::inductance>},
     {'\0', "power",     "W",     texts::help_power,     take_entry<&Request::power>},
     {'\0', "hold-l",    "UH",    texts::help_hold_l,    take_hold_l},

@@ -22,11 +22,11 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "                   [--fields NAME,...] [--decimal-comma]\n"
            "                   [--efficiency E] [-K K | --class AB|B|C]\n"
            "                   [--q-method classic|total] [--tube-c PF]\n"
-           "                   [--coil-method classic|exact]\n"
+           "                   [--coil-method classic|exact|round-wire] [--wire MM]\n"
            "       pitank-calc -V VOLTS -I MA -Q Q --bands -R OHMS [...]\n"
            "       pitank-calc --table FILE [--format text|csv|json]\n"
-           "       pitank-calc --inductance UH -D CM -l CM [--coil-method classic|exact]\n"
-           "                   [--power W -f MHZ[,MHZ...]] [--format text|csv|json]\n"
+           "       pitank-calc --inductance UH -D CM -l CM [--coil-method METHOD]\n"
+           "                   [--wire MM] [--power W -f MHZ[,MHZ...]] [--format FORMAT]\n"
            "       pitank-calc -V VOLTS -I MA -Q Q|--hold-l UH -R OHMS\n"
            "                   -f LOW-HIGH[,...]|--band-plan [--region 1|2]\n"
            "                   [--tune-at low|centre|high] [--swr S] [--c1-min PF] [...]\n"
@@ -43,14 +43,15 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "%s\n"
            "%s\n"
            "%s\n"
+           "%s\n"
            "Bands (MHz) for --bands: %s\n"
            "Band plan (MHz) for --band-plan, IARU Region 1:\n%s\n"
            "Region 2 (--region 2), the Americas:\n%s\n"
            "\n"
            "Exit status: 0 every design made; 1 a design refused, or a file that could\n"
            "not be written or read; 2 a usage error.\n"),
-        {options_list, translated(help_figures), translated(help_band_figures), band_list, region_1,
-         region_2});
+        {options_list, translated(help_figures), translated(help_band_figures),
+         translated(help_wound_figures), band_list, region_1, region_2});
 }
 
 std::string version_line(std::string_view version, std::string_view copyright)
@@ -354,6 +355,31 @@ std::string edge_unmatched(double frequency, double inductance, std::string_view
     return filled(tr("at the band's edge of %s MHz no C1 and C2 match the load with the coil of %s "
                      "uH: a coil of at most %s uH matches there"),
                   {short_number(frequency), short_number(inductance), largest});
+}
+
+std::string swing_too_large(double swing, double peak, double voltage,
+                            std::string_view greatest_efficiency, std::string_view efficiency,
+                            std::string_view least_factor, std::string_view factor)
+{
+    return filled(tr("the anode's RF peak of %s V would exceed the supply of %s V (swing %s): at "
+                     "K %s the efficiency (--efficiency) can be at most %s, or at the efficiency "
+                     "%s K (-K) must be at least %s"),
+                  {short_number(peak), short_number(voltage), short_number(swing), factor,
+                   greatest_efficiency, efficiency, least_factor});
+}
+
+std::string round_wire_needs_length()
+{
+    return tr(
+        "the round-wire coil (--coil-method round-wire) needs a winding length (-l) above 0 "
+        "cm: its turns stand at the pitch l / N");
+}
+
+std::string wire_too_thick_for_turns(double wire, std::string_view thickest)
+{
+    return filled(tr("a wire of %s mm is too thick for a round-wire turn on this former: a turn's "
+                     "own inductance needs a wire below %s mm (--wire)"),
+                  {short_number(wire), thickest});
 }
 
 }  // namespace pitank::calculator::texts

@@ -210,7 +210,7 @@ inline constexpr std::string_view help_q_method =
 inline constexpr std::string_view help_tube_c =
     translatable("valve's output C and strays, pF, taken off C1");
 inline constexpr std::string_view help_coil_method =
-    translatable("turns by classic (default) formula or exact");
+    translatable("turns: classic (default), exact (current sheet), round-wire");
 inline constexpr std::string_view help_inductance =
     translatable("coil alone: the turns for this L, uH, -D, -l");
 inline constexpr std::string_view help_power =
@@ -223,7 +223,7 @@ inline constexpr std::string_view range_not_negative = translatable("0 or more")
 inline constexpr std::string_view range_below_end = translatable("below 1e300");
 inline constexpr std::string_view class_words = "AB, B, C";
 inline constexpr std::string_view method_words_q = "classic, total";
-inline constexpr std::string_view method_words_coil = "classic, exact";
+inline constexpr std::string_view method_words_coil = "classic, exact, round-wire";
 // A number option whose value lies outside the option's range.
 std::string out_of_range(std::string_view option, std::string_view value, std::string_view range);
 // A word option whose value is none of the listed words.
@@ -423,5 +423,49 @@ inline constexpr std::string_view plan_note_c1_q =
 inline constexpr std::string_view plan_note_c1 = translatable("%s: C1 must go below %s pF");
 inline constexpr std::string_view plan_to_buy =
     translatable("Over every band: L %s to %s µH, C1 %s pF, C2 %s pF.");
+
+// The coil as wound, the blocking capacitor and the anode's swing.
+inline constexpr std::string_view help_wire =
+    translatable("the wire's diameter, mm (default the least wire)");
+// What the help says of them.
+inline constexpr std::string_view help_wound_figures = translatable(
+    "The round-wire coil is N circular turns of the wire (--wire, else the least\n"
+    "wire) at the pitch l/N: each turn's own inductance at HF, mu0 a (ln(8a/rho) - 2)\n"
+    "(a = D/2, rho the wire's radius), and every pair's mutual inductance by\n"
+    "elliptic integrals, exact for whole N; the turns for L are interpolated\n"
+    "linearly in N between the two whole numbers around them. For the chosen\n"
+    "method's turns, turn_gap_mm is the pitch less the wire and volts_per_turn_v the\n"
+    "coil's RF peak over the turns; gap_fits asks at least 1 mm of air per kV of\n"
+    "that peak across a turn (wire_fits is pitank's own check, close-wound).\n"
+    "The anode is shunt-fed: the blocking capacitor Cp carries the DC and stands in\n"
+    "series with |1 / (1/R_a - j omega C_tube)|; cp_min_pf makes its reactance 5 %\n"
+    "of that, cp_current_a = sqrt(P out / R_a) * sqrt(1 + (omega C_tube R_a)^2) RMS,\n"
+    "cp_rf_v is the peak RF voltage across the least Cp and cp_dc_v the supply\n"
+    "(rate it 25 to 50 % above). C1 pk+DC (c1_peak_dc_v) is for C1 fed in series,\n"
+    "without a blocking capacitor. anode_swing is the anode's RF peak\n"
+    "sqrt(2 P out R_a) over V; a design whose swing exceeds 1 is refused (swing),\n"
+    "naming the greatest efficiency and the least K that make it possible.\n");
+// The anode's RF peak exceeds the supply: the swing, the peak and the
+// supply, the greatest efficiency at the factor K and the least K at the
+// efficiency, each beside its value.
+std::string swing_too_large(double swing, double peak, double voltage,
+                            std::string_view greatest_efficiency, std::string_view efficiency,
+                            std::string_view least_factor, std::string_view factor);
+// The round-wire coil was asked for a winding length of 0.
+std::string round_wire_needs_length();
+// The round-wire coil was asked for a wire too thick for its turns.
+std::string wire_too_thick_for_turns(double wire, std::string_view thickest);
+// The coil calculator's round-wire coil has no wire: neither --wire nor --power.
+inline constexpr std::string_view round_wire_needs_wire =
+    translatable("the round-wire coil alone needs --wire, or --power and -f for the least wire");
+inline constexpr std::string_view head_turns_round_wire = translatable("turns round wire");
+inline constexpr std::string_view head_turn_gap = translatable("gap (mm)");
+inline constexpr std::string_view head_volts_per_turn = translatable("V/turn");
+inline constexpr std::string_view head_gap_fits = translatable("gap fits");
+inline constexpr std::string_view head_cp_min = translatable("Cp min (pF)");
+inline constexpr std::string_view head_cp_current = translatable("I Cp (A)");
+inline constexpr std::string_view head_cp_rf = translatable("Cp pk (V)");
+inline constexpr std::string_view head_cp_dc = translatable("Cp DC (V)");
+inline constexpr std::string_view head_anode_swing = translatable("swing");
 
 }  // namespace pitank::calculator::texts

@@ -16,5 +16,8 @@ inline constexpr Column turns_classic{"turns_classic", texts::head_turns_classic
 inline constexpr Column turns_exact{"turns_exact", texts::head_turns_exact, TextPlace::column};
 inline constexpr Column wire{"wire_mm", texts::head_wire, TextPlace::column};
 inline constexpr Column wire_fits{"wire_fits", texts::head_fits, TextPlace::column};
+// Beyond the columns of old, csv and json only unless --fields asks.
+inline constexpr Column turns_round_wire{"turns_round_wire", texts::head_turns_round_wire,
+                                         TextPlace::hidden};
 
 }  // namespace pitank::calculator::coil_columns

@@ -72,7 +72,19 @@ Value q_method_word(const DesignResult& d)
 
 Value coil_method_word(const DesignResult& d)
 {
-    return std::string(d.design.methods.coil == design::CoilMethod::exact ? "exact" : "classic");
+    return std::string(coil_method_name(d.design.methods.coil));
+}
+
+Value winding_value(const DesignResult& d, double design::WindingGap::*figure)
+{
+    if (!d.design.winding) return {};
+    return finite((*d.design.winding).*figure);
+}
+
+Value blocking_value(const DesignResult& d, double design::BlockingCapacitor::*figure)
+{
+    if (!d.design.blocking) return {};
+    return finite((*d.design.blocking).*figure);
 }
 
 Value circle_value(const DesignResult& d, double design::CircleFigures::*figure)
@@ -253,6 +265,37 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) {
          return d.band_figures ? known(d.band_figures->q_min_for_c1) : Value();
      }, false, Group::c1_min},
+    // The coil as wound, the blocking capacitor and the anode's swing: csv
+    // and json, or the text table's columns when --fields asks for them.
+    {coil_columns::turns_round_wire, true,
+     [](const DesignResult& d) { return known(d.design.turns_round_wire); }},
+    {{"turn_gap_mm", texts::head_turn_gap, TextPlace::hidden}, true,
+     [](const DesignResult& d) { return winding_value(d, &design::WindingGap::gap_mm); }},
+    {{"volts_per_turn_v", texts::head_volts_per_turn, TextPlace::hidden}, true,
+     [](const DesignResult& d) {
+         return winding_value(d, &design::WindingGap::volts_per_turn_v);
+     }},
+    {{"gap_fits", texts::head_gap_fits, TextPlace::hidden}, true,
+     [](const DesignResult& d) -> Value {
+         if (!d.design.winding) return {};
+         return d.design.winding->fits;
+     }},
+    {{"cp_min_pf", texts::head_cp_min, TextPlace::hidden}, false,
+     [](const DesignResult& d) {
+         return blocking_value(d, &design::BlockingCapacitor::min_pf);
+     }},
+    {{"cp_current_a", texts::head_cp_current, TextPlace::hidden}, false,
+     [](const DesignResult& d) {
+         return blocking_value(d, &design::BlockingCapacitor::current_a);
+     }},
+    {{"cp_rf_v", texts::head_cp_rf, TextPlace::hidden}, false,
+     [](const DesignResult& d) {
+         return blocking_value(d, &design::BlockingCapacitor::rf_peak_v);
+     }},
+    {{"cp_dc_v", texts::head_cp_dc, TextPlace::hidden}, false,
+     [](const DesignResult& d) { return blocking_value(d, &design::BlockingCapacitor::dc_v); }},
+    {{"anode_swing", texts::head_anode_swing, TextPlace::hidden}, false,
+     [](const DesignResult& d) { return known(d.design.anode_swing); }},
 });
 // clang-format on
 

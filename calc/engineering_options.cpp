@@ -63,7 +63,7 @@ bool methods_given(const Request& r)
     return r.factor_k || r.class_factor || r.tube_c_given ||
            r.methods.network.q_method != defaults.network.q_method ||
            r.methods.efficiency != defaults.efficiency || r.methods.coil != defaults.coil ||
-           r.power;
+           r.power || r.methods.wire_diameter;
 }
 
 // The coil calculator takes the inductance, the two sizes, the coil method
@@ -80,6 +80,8 @@ std::string coil_calculator_problem(const Request& r)
     if (!r.former_diameter || !r.winding_length) return std::string(texts::coil_calculator_sizes);
     if (r.power.has_value() != !r.frequency_sources.empty())
         return std::string(texts::coil_calculator_power);
+    if (r.methods.coil == design::CoilMethod::round_wire && !r.methods.wire_diameter && !r.power)
+        return std::string(texts::round_wire_needs_wire);
     return {};
 }
 
@@ -125,9 +127,20 @@ Taken take_tube_c(Request& r, std::string_view value, std::string_view option)
 
 Taken take_coil_method(Request& r, std::string_view value, std::string_view option)
 {
-    constexpr std::array<std::pair<std::string_view, design::CoilMethod>, 2> words{
-        {{"classic", design::CoilMethod::classic}, {"exact", design::CoilMethod::exact}}};
+    constexpr std::array<std::pair<std::string_view, design::CoilMethod>, 3> words{
+        {{"classic", design::CoilMethod::classic},
+         {"exact", design::CoilMethod::exact},
+         {"round-wire", design::CoilMethod::round_wire}}};
     return take_word(value, option, words, texts::method_words_coil, r.methods.coil);
+}
+
+Taken take_wire(Request& r, std::string_view value, std::string_view option)
+{
+    double wire = 0;
+    if (Taken problem = take_number(value, option, positive, texts::range_positive, wire, true))
+        return problem;
+    r.methods.wire_diameter = wire;
+    return std::nullopt;
 }
 
 std::string settle_methods(Request& r)

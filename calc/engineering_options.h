@@ -22,6 +22,7 @@ std::optional<std::string> take_q_method(Request& r, std::string_view value,
 std::optional<std::string> take_tube_c(Request& r, std::string_view value, std::string_view option);
 std::optional<std::string> take_coil_method(Request& r, std::string_view value,
                                             std::string_view option);
+std::optional<std::string> take_wire(Request& r, std::string_view value, std::string_view option);
 
 // What the request's options beyond the entries make of it: the factor
 // chosen from -K or --class; the usage error when they do not go together

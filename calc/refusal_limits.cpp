@@ -65,6 +65,12 @@ design::Design with_q(const design::Design& d, double q)
     return design::design_run(e, d.methods);
 }
 
+// The design was refused for an anode that swings beyond the supply.
+bool swings_too_far(const design::Design& d)
+{
+    return d.refusal.reason == design::Reason::swing_too_large;
+}
+
 }  // namespace
 
 double least_q_for_ratio(const design::Design& refused)
@@ -95,6 +101,29 @@ double greatest_tube_c(const design::Design& refused)
         return design::design_run(refused.entries, methods).refusal.reason !=
                design::Reason::tube_c_too_large;
     });
+}
+
+double greatest_efficiency_for_swing(const design::Design& refused)
+{
+    // The swing is sqrt(2 eff / K): the efficiency K / 2 is at the edge.
+    return nearest_taken(refused.methods.efficiency, 0, [&](double efficiency) {
+        design::Methods methods = refused.methods;
+        methods.efficiency = efficiency;
+        return !swings_too_far(design::design_run(refused.entries, methods));
+    });
+}
+
+double least_factor_for_swing(const design::Design& refused)
+{
+    const double edge = 2 * refused.methods.efficiency;
+    const auto takes = [&](double k) {
+        design::Methods methods = refused.methods;
+        methods.network.factor_k = k;
+        return !swings_too_far(design::design_run(refused.entries, methods));
+    };
+    for (const double guess : {edge, edge * 2})
+        if (takes(guess)) return nearest_taken(refused.methods.network.factor_k, guess, takes);
+    return edge;
 }
 
 double greatest_coil_size()

@@ -19,6 +19,14 @@ double least_q_for_valve(const design::Design& refused);
 // the network's C1, for a design whose C1 the valve exceeds.
 double greatest_tube_c(const design::Design& refused);
 
+// The greatest anode efficiency at which the design's anode swings no
+// further than its supply, for a design refused for its swing.
+double greatest_efficiency_for_swing(const design::Design& refused);
+
+// The least factor K at which the design's anode swings no further than its
+// supply, for a design refused for its swing.
+double least_factor_for_swing(const design::Design& refused);
+
 // The greatest former diameter or winding length (cm) a coil can have.
 double greatest_coil_size();
 

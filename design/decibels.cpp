@@ -24,6 +24,11 @@ double log_near_one(double m)
 
 double decibels(double ratio)
 {
+    return natural_log(ratio) * db_per_neper;
+}
+
+double natural_log(double ratio)
+{
     if (std::isnan(ratio) || ratio < 0) return std::numeric_limits<double>::quiet_NaN();
     if (ratio == 0) return -std::numeric_limits<double>::infinity();
     if (std::isinf(ratio)) return ratio;
@@ -34,7 +39,7 @@ double decibels(double ratio)
         m *= 2;
         --e;
     }
-    return (e * ln_2 + log_near_one(m)) * db_per_neper;
+    return e * ln_2 + log_near_one(m);
 }
 
 }  // namespace pitank::design

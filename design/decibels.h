@@ -10,4 +10,8 @@ namespace pitank::design {
 // inf, not a number for a negative ratio or one that is not a number.
 double decibels(double ratio);
 
+// ln x by the same logarithm, to a few units in the last place: -inf for 0,
+// inf for inf, not a number for a negative x or one that is not a number.
+double natural_log(double x);
+
 }  // namespace pitank::design

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "design/anode_swing.h"
 #include "design/harmonics.h"
 #include "design/held_network.h"
 #include "design/ladder.h"
+#include "design/round_wire_coil.h"
 #include "design/tube_capacitance.h"
 
 namespace pitank::design {
@@ -64,6 +66,20 @@ bool fit_valve(Design& d)
     return false;
 }
 
+// The valve can swing its anode no further than the supply: a power that
+// asks for more is refused. A swing beyond the range of a double belongs to
+// entries the network screen designs all the same, and is not refused.
+bool within_swing(Design& d)
+{
+    const Entries& e = d.entries;
+    const double swing = anode_swing(output_power(e, d.methods.efficiency),
+                                     d.network.anode_load_resistance, e.anode_voltage);
+    d.anode_swing = swing;
+    if (!(std::isfinite(swing) && swing > 1)) return true;
+    d.refusal = {Reason::swing_too_large, Quantity::anode_swing, swing, 1};
+    return false;
+}
+
 // The figures of the network at the output power: they need no coil.
 void add_figures(Design& d)
 {
@@ -74,9 +90,36 @@ void add_figures(Design& d)
     d.h2 = harmonic_attenuation(parts, e.frequency, e.load_resistance, 2);
     d.h3 = harmonic_attenuation(parts, e.frequency, e.load_resistance, 3);
     d.q_loaded = loaded_q(parts, e.frequency, e.load_resistance);
+    d.blocking = blocking_capacitor(d.ratings->power_out, d.network.anode_load_resistance,
+                                    e.frequency, d.methods.tube_c, e.anode_voltage);
 }
 
-// The coil by both formulas, the chosen one's turns in d.coil.
+// The winding of the chosen turns of the wire, with the tank coil's RF peak
+// across them.
+void add_winding(Design& d, const Part& coil, const CoilSizes& sizes)
+{
+    const auto index = static_cast<std::size_t>(&coil - d.network.parts.data());
+    const double peak = d.ratings->parts[index].peak_voltage;
+    d.winding = winding_gap(d.coil->turns, *d.wire_wound, sizes, peak);
+}
+
+// The turns of the methods' coil, or the refusal of its method.
+ExactTurns chosen_turns(CoilMethod method, const Coil& classic, const ExactTurns& exact,
+                        const RoundWireTurns& round)
+{
+    switch (method) {
+        case CoilMethod::exact:
+            return exact;
+        case CoilMethod::round_wire:
+            return {round.refusal, round.turns};
+        case CoilMethod::classic:
+            break;
+    }
+    return {{}, classic.turns};
+}
+
+// The coil by every formula, the chosen one's turns in d.coil, and the
+// winding of those turns.
 void add_coil(Design& d, const CoilSizes& sizes, double power)
 {
     const Part* coil = tank_coil(d.network.parts);
@@ -91,13 +134,18 @@ void add_coil(Design& d, const CoilSizes& sizes, double power)
     const ExactTurns exact = exact_turns(coil->value, sizes);
     d.exact_refusal = exact.refusal;
     if (exact.designed()) d.turns_exact = exact.turns;
-    if (d.methods.coil == CoilMethod::classic) return;
-    if (exact.designed()) {
-        d.coil->turns = exact.turns;
+    d.wire_wound = d.methods.wire_diameter.value_or(classic.coil.wire_diameter);
+    const RoundWireTurns round = round_wire_turns(coil->value, sizes, *d.wire_wound);
+    d.round_wire_refusal = round.refusal;
+    if (round.designed()) d.turns_round_wire = round.turns;
+    const ExactTurns chosen = chosen_turns(d.methods.coil, classic.coil, exact, round);
+    if (!chosen.designed()) {
+        d.coil.reset();
+        d.refusal = chosen.refusal;
         return;
     }
-    d.coil.reset();
-    d.refusal = exact.refusal;
+    d.coil->turns = chosen.turns;
+    add_winding(d, *coil, sizes);
 }
 
 }  // namespace
@@ -125,6 +173,7 @@ Design design_run(const Entries& entries, const Methods& methods,
     }
     if (!fit_valve(d)) return d;
     if (std::isfinite(power)) d.supplied_power = power;
+    if (!within_swing(d)) return d;
     add_figures(d);
     if (sizes) add_coil(d, *sizes, power);
     return d;

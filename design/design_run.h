@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "design/blocking_capacitor.h"
 #include "design/coil.h"
 #include "design/exact_coil.h"
 #include "design/methods.h"
@@ -12,6 +13,7 @@
 #include "design/quantities.h"
 #include "design/ratings.h"
 #include "design/refusal.h"
+#include "design/winding_gap.h"
 
 namespace pitank::design {
 
@@ -21,18 +23,24 @@ struct Design {
     Entries entries;
     Methods methods;
     std::optional<CoilSizes> sizes;
-    DesignedNetwork network;               // R_a, the ratio, the least Q; the parts if designed
-    std::optional<double> supplied_power;  // W, V * I, with a network and a finite product
-    std::optional<LadderRatings> ratings;  // the parts at the output power
-    std::optional<Ratings> pi_ratings;     // the same as a Pi's C1, L and C2
-    std::optional<double> h2, h3;          // dB, the harmonics' attenuation
-    std::optional<double> q_loaded;        // omega W / P of the network into its load
-    std::optional<double> c1_net;          // pF, the anode's capacitor less the valve's
-    std::optional<Coil> coil;              // by the chosen method's turns, with sizes
-    std::optional<double> turns_classic;   // with a classic coil
-    std::optional<double> turns_exact;     // with a classic coil that the exact one matches
-    Refusal exact_refusal;                 // why there are no exact turns beside the classic
-    Refusal refusal;                       // where the run stopped, none when all was made
+    DesignedNetwork network;                 // R_a, the ratio, the least Q; the parts if designed
+    std::optional<double> supplied_power;    // W, V * I, with a network and a finite product
+    std::optional<LadderRatings> ratings;    // the parts at the output power
+    std::optional<Ratings> pi_ratings;       // the same as a Pi's C1, L and C2
+    std::optional<double> h2, h3;            // dB, the harmonics' attenuation
+    std::optional<double> q_loaded;          // omega W / P of the network into its load
+    std::optional<double> c1_net;            // pF, the anode's capacitor less the valve's
+    std::optional<Coil> coil;                // by the chosen method's turns, with sizes
+    std::optional<double> turns_classic;     // with a classic coil
+    std::optional<double> turns_exact;       // with a classic coil that the exact one matches
+    Refusal exact_refusal;                   // why there are no exact turns beside the classic
+    std::optional<double> turns_round_wire;  // with a classic coil that round wire matches
+    Refusal round_wire_refusal;              // why there are no round-wire turns beside it
+    std::optional<double> wire_wound;        // mm, the wire the winding is figured with
+    std::optional<WindingGap> winding;       // the chosen method's turns of that wire
+    std::optional<BlockingCapacitor> blocking;  // Cp of the shunt feed, with the figures
+    std::optional<double> anode_swing;          // the anode's RF peak over the supply
+    Refusal refusal;                            // where the run stopped, none when all was made
 };
 
 // The design of the entries by the methods, with the coil on the sizes when
@@ -41,10 +49,14 @@ struct Design {
 // one (the entries' Q then unused); the supplied power, refused as too large
 // only when a coil is asked, since the network does not need it; the
 // valve's capacitance against the capacitor from the anode to earth, when
-// the first part is one; the ratings, the attenuation of the 2nd and 3rd
-// harmonic and the loaded Q by stored energy; the classic coil of the tank coil, the first inductor
-// in the line, and the exact turns beside it. The first refusal stops the run; an exact coil that
-// fails is a refusal only when it is the method.
+// the first part is one; the anode's swing, refused when it is finite and
+// above 1; the ratings, the attenuation of the 2nd and 3rd harmonic, the
+// loaded Q by stored energy and the blocking capacitor; the classic coil of
+// the tank coil, the first inductor in the line, the exact and round-wire
+// turns beside it (the wire the methods give, or the classic coil's), and
+// the winding of the chosen method's turns. The first refusal stops the
+// run; an exact or round-wire coil that fails is a refusal only when it is
+// the method.
 Design design_run(const Entries& entries, const Methods& methods = {},
                   const std::optional<CoilSizes>& sizes = std::nullopt);
 

@@ -12,8 +12,9 @@
 namespace pitank::design {
 
 enum class CoilMethod {
-    classic,  // the turns formula of the full-screen program
-    exact,    // the current-sheet inductance with Nagaoka's coefficient
+    classic,     // the turns formula of the full-screen program
+    exact,       // the current-sheet inductance with Nagaoka's coefficient
+    round_wire,  // circular turns of round wire, each pair's mutual inductance
 };
 
 struct Methods {
@@ -24,6 +25,8 @@ struct Methods {
     CoilMethod coil = CoilMethod::classic;
     // uH: C1 and C2 matched to this coil, held, instead of designed from Q.
     std::optional<double> held_inductance;
+    // mm: the wire the coil is wound with; the least the current needs when none.
+    std::optional<double> wire_diameter;
 };
 
 }  // namespace pitank::design

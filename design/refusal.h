@@ -18,6 +18,7 @@ enum class Reason {
     ratio_too_large,   // the loaded Q must be above the limit, the least Q that matches R_a / R_L
     tube_c_too_large,  // the valve's capacitance must be below the limit, C1
     coil_too_large,    // the held coil must be at most the limit, the largest that matches
+    swing_too_large,   // the anode's RF peak over the supply must be at most the limit, 1
 };
 
 // What failed.
@@ -48,6 +49,7 @@ enum class Quantity {
     wire_diameter,
     nagaoka_coefficient,  // of the sizes, for the exact coil
     inductance_per_turn,  // of a current sheet on the sizes, for the exact coil
+    anode_swing,          // the anode's RF peak over the supply
 };
 
 // A part as a schematic names it: its element and its number among the

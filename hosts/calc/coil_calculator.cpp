@@ -7,6 +7,7 @@
 #include "calc/coil_columns.h"
 #include "design/coil.h"
 #include "design/exact_coil.h"
+#include "design/round_wire_coil.h"
 
 namespace pitank::calculator {
 
@@ -30,7 +31,7 @@ struct Field {
 };
 
 // clang-format off
-const std::array<Field, 13> fields{{
+const std::array<Field, 14> fields{{
     {{"l_uh", texts::head_inductance, TextPlace::heading}, false,
      [](const CoilCalculation& c) -> Value { return c.inductance; }},
     {coil_columns::diameter, false,
@@ -39,7 +40,7 @@ const std::array<Field, 13> fields{{
      [](const CoilCalculation& c) -> Value { return c.sizes.winding_length; }},
     {coil_columns::method, false,
      [](const CoilCalculation& c) -> Value {
-         return std::string(c.method == design::CoilMethod::exact ? "exact" : "classic");
+         return std::string(coil_method_name(c.method));
      }},
     {coil_columns::turns, false,
      [](const CoilCalculation& c) { return known(c.turns); }},
@@ -59,6 +60,8 @@ const std::array<Field, 13> fields{{
      [](const CoilCalculation& c) -> Value { return std::string(status_word(c.status)); }},
     {{"message", "", TextPlace::hidden}, false,
      [](const CoilCalculation& c) -> Value { return c.message; }},
+    {coil_columns::turns_round_wire, false,
+     [](const CoilCalculation& c) { return known(c.turns_round_wire); }},
 }};
 // clang-format on
 
@@ -66,10 +69,11 @@ const std::array<Field, 13> fields{{
 
 CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes,
                                design::CoilMethod method, std::optional<double> power,
-                               std::optional<double> frequency, const TypedEntries& typed)
+                               std::optional<double> frequency, const TypedEntries& typed,
+                               std::optional<double> wire)
 {
-    CoilCalculation c{inductance, sizes, method, power, frequency,  {},
-                      {},         {},    {},     {},    Status::ok, {}};
+    CoilCalculation c{inductance, sizes, method, power, frequency, {},         {},
+                      {},         {},    {},     {},    {},        Status::ok, {}};
     if (!(inductance > 0) || !std::isfinite(inductance)) {
         refuse(c, Status::invalid, texts::inductance_not_positive(inductance));
         return c;
@@ -88,9 +92,18 @@ CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes
     c.turns_classic = classic.coil.turns;
     const design::ExactTurns exact = design::exact_turns(inductance, sizes);
     if (exact.designed()) c.turns_exact = exact.turns;
-    c.turns = method == design::CoilMethod::exact ? c.turns_exact : c.turns_classic;
+    if (power) c.wire_wound = wire.value_or(classic.coil.wire_diameter);
+    if (wire) c.wire_wound = wire;
+    design::RoundWireTurns round{exact.refusal, 0};
+    if (c.wire_wound) round = design::round_wire_turns(inductance, sizes, *c.wire_wound);
+    if (round.designed()) c.turns_round_wire = round.turns;
+    const bool is_round = method == design::CoilMethod::round_wire;
+    c.turns = method == design::CoilMethod::exact ? c.turns_exact
+              : is_round                          ? c.turns_round_wire
+                                                  : c.turns_classic;
     if (!c.turns) {
-        refuse(c, Status::coil_size, coil_refusal(exact.refusal, sizes, typed));
+        refuse(c, Status::coil_size,
+               coil_refusal(is_round ? round.refusal : exact.refusal, sizes, typed, method));
         return c;
     }
     if (power) {

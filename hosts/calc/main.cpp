@@ -196,13 +196,13 @@ int calculate_coils(const Request& r)
     std::optional<std::string> failure;
     if (r.power) {
         failure = feed.each([&](const Frequency& f) {
-            coils.push_back(
-                calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f.value, r.typed));
+            coils.push_back(calculate_coil(*r.inductance, sizes, r.methods.coil, r.power, f.value,
+                                           r.typed, r.methods.wire_diameter));
             return true;
         });
     } else {
         coils.push_back(calculate_coil(*r.inductance, sizes, r.methods.coil, std::nullopt,
-                                       std::nullopt, r.typed));
+                                       std::nullopt, r.typed, r.methods.wire_diameter));
     }
     print(format_listing(coil_listing(coils, r.power.has_value()), r.format, choice));
     if (failure) {

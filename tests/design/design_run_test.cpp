@@ -17,6 +17,7 @@
 #include "design/pi_network.h"
 #include "design/q_methods.h"
 #include "design/ratings.h"
+#include "design/round_wire_coil.h"
 #include "design/tube_capacitance.h"
 
 namespace pitank::design {
@@ -60,6 +61,7 @@ using Q = Quantity;
 constexpr PartName no_part{};
 constexpr QMethod total = QMethod::total;
 constexpr CoilMethod exact = CoilMethod::exact;
+constexpr CoilMethod round_wire = CoilMethod::round_wire;
 
 // clang-format off
 const Refused refusals[] = {
@@ -100,6 +102,11 @@ const Refused refusals[] = {
     {"ExactWithoutLength", typical,                           {.coil = exact}, CoilSizes{5, 0},   R::not_positive,     Q::winding_length,        no_part, 0},
     {"ExactTooShort",      typical,                           {.coil = exact}, CoilSizes{1, 1e-160}, R::out_of_range,  Q::nagaoka_coefficient,   no_part, std::nan("")},
     {"ExactTooSmall",      typical,                           {.coil = exact}, CoilSizes{1e-170, 1e-170}, R::out_of_range, Q::inductance_per_turn, no_part, least_normal},
+    // The least wire of 5.25 mm on a former of 4 mm: no turn of it has an inductance.
+    {"RoundWireTooThick",  typical,                           {.coil = round_wire}, CoilSizes{0.4, 7}, R::too_large, Q::wire_diameter, no_part, 32 / (M_E * M_E)},
+    {"RoundWireWithoutLength", typical,                       {.coil = round_wire}, CoilSizes{5, 0}, R::not_positive, Q::winding_length, no_part, 0},
+    // sqrt(2 * 0.7 / 1.25) of the supply.
+    {"AnodeSwingsBeyondTheSupply", typical,                   {.factor_k = 1.25}, {},             R::swing_too_large,  Q::anode_swing,           no_part, 1},
 };
 // clang-format on
 
@@ -177,6 +184,8 @@ TEST(DesignRun, AMadeDesignIsItsPiecesDigitForDigit)
         {{3000, 250, 12, 3.65, 50},  {.factor_k = 2.5}, {3, 0}},
         {{2000, 500, 10, 7, 50},     {.q_method = total, .tube_c = 10},  {4, 6}},
         {{500, 400, 5, 3.6, 1000},   {.q_method = total, .coil = exact}, {2.5, 4}},
+        {typical,                    {.coil = round_wire},               {5, 7}},
+        {{2000, 500, 10, 7, 50},     {.q_method = total, .coil = round_wire}, {6, 12}},
     };
     // clang-format on
     for (const Made& c : cases) {
@@ -205,10 +214,17 @@ TEST(DesignRun, AMadeDesignIsItsPiecesDigitForDigit)
         const ExactTurns exact_turns_of = exact_turns(n.inductance, c.sizes);
         EXPECT_EQ(*d.turns_classic, classic.coil.turns) << f;
         EXPECT_EQ(d.turns_exact.has_value(), exact_turns_of.designed()) << f;
-        const double chosen =
-            m.coil == CoilMethod::exact ? exact_turns_of.turns : classic.coil.turns;
+        const double wire = classic.coil.wire_diameter;
+        const RoundWireTurns round = round_wire_turns(n.inductance, c.sizes, wire);
+        EXPECT_EQ(d.turns_round_wire.has_value(), round.designed()) << f;
+        const double chosen = m.coil == CoilMethod::exact        ? exact_turns_of.turns
+                              : m.coil == CoilMethod::round_wire ? round.turns
+                                                                 : classic.coil.turns;
         EXPECT_EQ(d.coil->turns, chosen) << f;
-        EXPECT_EQ(d.coil->wire_diameter, classic.coil.wire_diameter) << f;
+        EXPECT_EQ(d.coil->wire_diameter, wire) << f;
+        // The winding of the chosen turns of the least wire, the coil's peak across them.
+        EXPECT_EQ(d.winding->gap_mm, c.sizes.winding_length * 10 / chosen - wire) << f;
+        EXPECT_EQ(d.winding->volts_per_turn_v, r.l_peak / chosen) << f;
     }
 }
 

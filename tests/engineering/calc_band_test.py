@@ -202,6 +202,8 @@ SWR_FIELDS = ("swr c1_min_pf c1_max_pf c2_min_pf c2_max_pf unmatched_deg c1_curr
               "l_current_max_a l_peak_max_v c2_peak_max_v c2_current_max_a").split()
 BAND_FIELDS = "f_low_mhz f_high_mhz tune_mhz c1_low_pf c1_high_pf c2_low_pf c2_high_pf q_low q_high".split()
 C1_FIELDS = ["c1_too_small", "q_min_for_c1"]
+# The blocking capacitor and the anode's swing, after every field of a band.
+WOUND_FIELDS = "cp_min_pf cp_current_a cp_rf_v cp_dc_v anode_swing".split()
 
 
 def parts_of(row):
@@ -288,18 +290,19 @@ class Text(unittest.TestCase):
 class Fields(unittest.TestCase):
     def test_new_fields_come_after_todays_in_order(self):
         _, (plain,) = rows(TYPICAL)
-        today = list(plain)[:-1]
-        self.assertEqual(list(plain)[-1], "q_loaded")
+        today = list(plain)[:list(plain).index("q_loaded")]
+        self.assertEqual(list(plain)[len(today):], ["q_loaded", *WOUND_FIELDS])
         cases = [(["--swr", "2"], SWR_FIELDS), (["--c1-min", "10"], C1_FIELDS),
                  (["--swr", "2", "--c1-min", "10"], SWR_FIELDS + C1_FIELDS)]
         for extra, fields in cases:
             with self.subTest(" ".join(extra)):
                 _, (row,) = rows([*TYPICAL, *extra])
-                self.assertEqual(list(row), today + ["q_loaded", *fields])
+                self.assertEqual(list(row), today + ["q_loaded", *fields, *WOUND_FIELDS])
         _, (band,) = rows([*WORKED, "-f", "14.0-14.35", "--swr", "2", "--c1-min", "10"])
-        self.assertEqual(list(band), today + ["q_loaded", *SWR_FIELDS, *BAND_FIELDS, *C1_FIELDS])
+        self.assertEqual(list(band), today + ["q_loaded", *SWR_FIELDS, *BAND_FIELDS, *C1_FIELDS,
+                                              *WOUND_FIELDS])
         status, out, _ = run([*TYPICAL, "--format", "json"])
-        self.assertEqual(list(json.loads(out)[0])[-1], "q_loaded")
+        self.assertEqual(list(json.loads(out)[0]), list(plain))
 
     def test_the_worked_example_of_q_loaded(self):
         _, (row,) = rows(TYPICAL)

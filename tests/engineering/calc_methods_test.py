@@ -24,6 +24,9 @@ TODAY = ("voltage_v current_ma q frequency_mhz load_ohm anode_load_ohm c1_pf l_u
 BEYOND = ("efficiency factor_k q_method power_out_w c1_peak_v c1_peak_dc_v c1_current_a "
           "l_current_a l_peak_v c2_peak_v c2_current_a h2_db h3_db tube_c_pf c1_net_pf "
           "coil_method turns_classic turns_exact q_loaded").split()
+# The coil as wound (with a coil), the blocking capacitor and the anode's swing.
+WOUND_COIL = "turns_round_wire turn_gap_mm volts_per_turn_v gap_fits".split()
+WOUND = "cp_min_pf cp_current_a cp_rf_v cp_dc_v anode_swing".split()
 
 
 def run(args):
@@ -45,7 +48,7 @@ class Defaults(unittest.TestCase):
         self.assertEqual(plain, named)
         status, (row,) = rows([*TYPICAL, *COIL])
         self.assertEqual(status, 0)
-        self.assertEqual(list(row), TODAY + BEYOND)
+        self.assertEqual(list(row), TODAY + BEYOND + WOUND_COIL + WOUND)
         # The figures of the typical design as the full-screen program shows them.
         for name, shown in (("anode_load_ohm", "2500.00"), ("c1_pf", "53.80"), ("l_uh", "2.67"),
                             ("c2_pf", "273.52"), ("power_w", "800.00"), ("turns", "9.92"),
@@ -57,9 +60,9 @@ class Defaults(unittest.TestCase):
         _, (row,) = rows(TYPICAL)
         coil = {"diameter_cm", "length_cm", "turns", "wire_mm", "wire_fits", "coil_method",
                 "turns_classic", "turns_exact"}
-        self.assertEqual(list(row), [n for n in TODAY + BEYOND if n not in coil])
+        self.assertEqual(list(row), [n for n in TODAY + BEYOND if n not in coil] + WOUND)
         status, out, _ = run([*TYPICAL, *COIL, "--format", "json"])
-        self.assertEqual(list(json.loads(out)[0]), TODAY + BEYOND)
+        self.assertEqual(list(json.loads(out)[0]), TODAY + BEYOND + WOUND_COIL + WOUND)
 
 
 class Figures(unittest.TestCase):
@@ -82,7 +85,9 @@ class Figures(unittest.TestCase):
             ([*TYPICAL, "--class", "AB"], {"factor_k": 1.5, "anode_load_ohm": 3333.33}),
             ([*TYPICAL, "--class", "B"], {"factor_k": 1.57, "anode_load_ohm": 3184.71}),
             ([*TYPICAL, "--class", "C"], {"factor_k": 2, "anode_load_ohm": 2500}),
-            ([*TYPICAL, "-K", "1.25"], {"factor_k": 1.25, "anode_load_ohm": 4000}),
+            # K 1.25 swings the anode beyond the supply at the default efficiency.
+            ([*TYPICAL, "-K", "1.25", "--efficiency", "0.6"],
+             {"factor_k": 1.25, "anode_load_ohm": 4000}),
             # A handbook's example: 2000 ohm to 50 ohm at 7 MHz, Q 10.
             (["-V", "2000", "-I", "500", "-Q", "10", "-f", "7", "-R", "50"],
              {"c1_pf": 113.68, "l_uh": 5.06, "c2_pf": 561.55}),
@@ -197,7 +202,7 @@ class Refusals(unittest.TestCase):
 class CoilCalculator(unittest.TestCase):
     def test_turns_for_an_inductance(self):
         names = ["l_uh", "diameter_cm", "length_cm", "coil_method", "turns", "turns_classic",
-                 "turns_exact", "status", "message"]
+                 "turns_exact", "status", "message", "turns_round_wire"]
         # Published current-sheet values: l, D (cm), L (uH) -> N turns.
         for l, d, uh, n in (("0.8", "2", "2.32856", 10), ("4", "2", "20.18669", 50),
                             ("8", "10", "787.21645", 100)):
@@ -215,8 +220,9 @@ class CoilCalculator(unittest.TestCase):
         status, coils = rows(["--inductance", "3.5", "-D", "5", "-l", "7", "--power", "500",
                               "-f", "7,3.65"])
         self.assertEqual(status, 0)
-        self.assertEqual(list(coils[0])[-6:],
-                         ["power_w", "frequency_mhz", "wire_mm", "wire_fits", "status", "message"])
+        self.assertEqual(list(coils[0])[-7:],
+                         ["power_w", "frequency_mhz", "wire_mm", "wire_fits", "status", "message",
+                          "turns_round_wire"])
         self.assertEqual(f"{float(coils[0]['wire_mm']):.2f}", "3.54")
         self.assertEqual([c["frequency_mhz"] for c in coils], ["7", "3.65"])
         self.assertEqual(coils[0]["wire_fits"], "true")
