@@ -18,6 +18,8 @@ enum class Reason {
     ratio_too_large,   // the loaded Q must be above the limit, the least Q that matches R_a / R_L
     tube_c_too_large,  // the valve's capacitance must be below the limit, C1
     coil_too_large,    // the held coil must be at most the limit, the largest that matches
+    mid_too_low,       // the resistance between two sections must be above the limit: the
+                       // load's, or the least the input section reaches at its Q
 };
 
 // What failed.
@@ -48,6 +50,8 @@ enum class Quantity {
     wire_diameter,
     nagaoka_coefficient,  // of the sizes, for the exact coil
     inductance_per_turn,  // of a current sheet on the sizes, for the exact coil
+    // The resistance between a network's two sections.
+    mid_resistance,
 };
 
 // A part as a schematic names it: its element and its number among the

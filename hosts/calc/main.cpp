@@ -138,11 +138,7 @@ int design_all(const Request& r)
         out.write(streamed->opening(nullptr));
     }
     const auto failure = feed.each([&](const Frequency& f) {
-        // With the coil held the design finds its own Q.
-        const design::Entries entries{*r.anode_voltage, *r.anode_current, r.loaded_q.value_or(1),
-                                      f.value, *r.load_resistance};
-        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
-        add_band_figures(d, f.band, r.beyond);
+        DesignResult d = request_design(r, f, sizes);
         if (d.status != Status::ok)
             refused = true;
         else if (r.append_file)  // the table's rows only when they are asked for
