@@ -216,7 +216,8 @@ int analyse_all(const Request& r)
     const bool with_power = r.load_power.has_value();
     Choice choice;
     FrequencyFeed feed(r);
-    auto problem = choose(analysis_listing({}, with_power).columns, r, choice);
+    auto problem =
+        choose(analysis_listing({}, with_power, r.analyse->l2.has_value()).columns, r, choice);
     if (!problem) problem = feed.check();
     if (problem) {
         complain(texts::usage_error(*problem));
@@ -230,7 +231,8 @@ int analyse_all(const Request& r)
         refused = refused || analyses.back().status != Status::ok;
         return true;
     });
-    print(format_listing(analysis_listing(analyses, with_power), r.format, choice));
+    print(format_listing(analysis_listing(analyses, with_power, r.analyse->l2.has_value()),
+                         r.format, choice));
     if (failure) {
         complain(*failure);
         return status_refused;
