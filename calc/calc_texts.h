@@ -481,5 +481,8 @@ inline constexpr std::string_view head_l2_peak = translatable("L2 pk (V)");
 inline constexpr std::string_view head_l2_turns = translatable("L2 turns");
 inline constexpr std::string_view head_l2_wire = translatable("L2 wire (mm)");
 inline constexpr std::string_view head_l2_fits = translatable("L2 fits");
+// The band plan's heading for a Pi-L: R_mid; L is L1, L2 is in csv and json.
+inline constexpr std::string_view plan_heading_pi_l =
+    translatable("Pi-L, R_mid %s Ω (L is L1; L2 in csv and json)");
 
 }  // namespace pitank::calculator::texts

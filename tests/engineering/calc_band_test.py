@@ -288,18 +288,20 @@ class Text(unittest.TestCase):
 class Fields(unittest.TestCase):
     def test_new_fields_come_after_todays_in_order(self):
         _, (plain,) = rows(TYPICAL)
-        today = list(plain)[:-1]
-        self.assertEqual(list(plain)[-1], "q_loaded")
+        today = list(plain)[:-2]
+        # The network every design names comes after all the others.
+        self.assertEqual(list(plain)[-2:], ["q_loaded", "network"])
         cases = [(["--swr", "2"], SWR_FIELDS), (["--c1-min", "10"], C1_FIELDS),
                  (["--swr", "2", "--c1-min", "10"], SWR_FIELDS + C1_FIELDS)]
         for extra, fields in cases:
             with self.subTest(" ".join(extra)):
                 _, (row,) = rows([*TYPICAL, *extra])
-                self.assertEqual(list(row), today + ["q_loaded", *fields])
+                self.assertEqual(list(row), today + ["q_loaded", *fields, "network"])
         _, (band,) = rows([*WORKED, "-f", "14.0-14.35", "--swr", "2", "--c1-min", "10"])
-        self.assertEqual(list(band), today + ["q_loaded", *SWR_FIELDS, *BAND_FIELDS, *C1_FIELDS])
+        self.assertEqual(list(band),
+                         today + ["q_loaded", *SWR_FIELDS, *BAND_FIELDS, *C1_FIELDS, "network"])
         status, out, _ = run([*TYPICAL, "--format", "json"])
-        self.assertEqual(list(json.loads(out)[0])[-1], "q_loaded")
+        self.assertEqual(list(json.loads(out)[0])[-2:], ["q_loaded", "network"])
 
     def test_the_worked_example_of_q_loaded(self):
         _, (row,) = rows(TYPICAL)

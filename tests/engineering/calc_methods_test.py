@@ -24,6 +24,8 @@ TODAY = ("voltage_v current_ma q frequency_mhz load_ohm anode_load_ohm c1_pf l_u
 BEYOND = ("efficiency factor_k q_method power_out_w c1_peak_v c1_peak_dc_v c1_current_a "
           "l_current_a l_peak_v c2_peak_v c2_current_a h2_db h3_db tube_c_pf c1_net_pf "
           "coil_method turns_classic turns_exact q_loaded").split()
+# Last, the network every design names.
+BEYOND += ["network"]
 
 
 def run(args):
