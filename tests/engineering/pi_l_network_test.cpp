@@ -10,6 +10,7 @@
 #include <cmath>
 #include <random>
 
+#include "design/c1_floor.h"
 #include "design/decibels.h"
 #include "design/design_run.h"
 #include "design/held_inductor.h"
@@ -211,6 +212,37 @@ TEST(PiLNetwork, TheCoilsHeldPresentTheAnodeLoadAcrossABandAndItsLoads)
         ASSERT_LE(magnitude(a.input_impedance - r_a), 1e-12 * r_a) << k;
     }
     EXPECT_GT(matched, 1500);
+}
+
+TEST(PiLNetwork, TheLeastQForABuildsLeastC1IsThePiLs)
+{
+    // At the design's own frequency C1 = Q1 / (omega R_a): the least Q1
+    // that keeps it at the floor is omega R_a C_floor, unless the Pi must
+    // first reach below R_mid.
+    struct Case {
+        const char* name;
+        Entries entries;
+        double floor;  // pF
+    };
+    const Case cases[] = {
+        {"10 m", {2000, 400, 12, 28.85, 75}, 40},
+        {"20 m", {2500, 500, 12, 14.175, 50}, 70},
+        {"80 m, R_mid first", {2000, 400, 12, 3.65, 75}, 20},
+        {"80 m from a Q that R_mid refuses", {2000, 400, 2, 3.65, 75}, 20},
+    };
+    for (const Case& c : cases) {
+        NetworkChoice choice;
+        const HeldSpan span{{c.entries.frequency}, c.entries.load_resistance, std::nullopt};
+        const std::optional<double> q =
+            q_min_for_c1(c.entries, choice, span, c.floor, &pi_l_type());
+        ASSERT_TRUE(q) << c.name;
+        const double r_a = anode_load_resistance(c.entries, classic_factor);
+        const double omega = two_pi * c.entries.frequency * 1e6;
+        const double reference =
+            std::fmax(omega * r_a * c.floor * 1e-12, pi_l_least_q(r_a, default_mid_resistance));
+        EXPECT_GE(*q, reference) << c.name;
+        EXPECT_LE(*q, reference + 0.01 + 1e-9) << c.name;
+    }
 }
 
 }  // namespace
