@@ -430,9 +430,9 @@ inline constexpr std::string_view help_network =
 inline constexpr std::string_view help_r_mid =
     translatable("pi-l: R between the sections, ohm (300) or geometric");
 inline constexpr std::string_view help_l2_diameter =
-    translatable("pi-l: L2's coil former diameter, cm (with --l2-length)");
+    translatable("pi-l: L2's former diameter, cm (with --l2-length)");
 inline constexpr std::string_view help_l2_length =
-    translatable("pi-l: L2's coil winding length, cm (with --l2-diameter)");
+    translatable("pi-l: L2's winding length, cm (with --l2-diameter)");
 // What the help says of the Pi-L.
 inline constexpr std::string_view help_pi_l = translatable(
     "--network pi-l puts an L section after the Pi: C1 to earth, L1 in the line, C2\n"
