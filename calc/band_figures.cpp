@@ -5,6 +5,7 @@
 #include "calc/calc_texts.h"
 #include "design/c1_floor.h"
 #include "design/held_inductor.h"
+#include "design/held_network.h"
 #include "design/ladder.h"
 #include "design/pi_network.h"
 #include "text/numbers.h"
@@ -25,10 +26,8 @@ std::optional<EdgeMatch> edge_match(const design::HeldCoil& coil, double frequen
                 limit_text(m.largest_inductance, Rounding::down, coil.inductance));
         return std::nullopt;
     }
-    const design::Parts parts{design::shunt_capacitor(m.pair.c1),
-                              design::series_inductor(coil.inductance),
-                              design::shunt_capacitor(m.pair.c2)};
-    return EdgeMatch{m.pair.c1, m.pair.c2, design::loaded_q(parts, frequency, r_l)};
+    return EdgeMatch{m.pair.c1, m.pair.c2,
+                     design::loaded_q(design::held_parts(coil, m.pair), frequency, r_l)};
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ BandFigures band_figures(const design::Design& d, const std::optional<design::Ba
     BandFigures b;
     b.band = band;
     const design::Entries& e = d.entries;
-    const design::HeldCoil coil = design::held_coil_of(design::pi_view(d.network));
+    const design::HeldCoil coil = design::held_coils_of(d.network);
     const double r_l = e.load_resistance;
     design::HeldSpan span{{e.frequency}, r_l, beyond.swr};
     if (band) {
@@ -62,7 +61,8 @@ BandFigures band_figures(const design::Design& d, const std::optional<design::Ba
         b.c1_too_small = !(least >= floor);
         // A held coil has no Q to raise.
         if (*b.c1_too_small && !d.methods.held_inductance)
-            b.q_min_for_c1 = design::q_min_for_c1(e, d.methods.network, span, floor);
+            b.q_min_for_c1 =
+                design::q_min_for_c1(e, d.methods.network, span, floor, d.methods.network_type);
     }
     return b;
 }

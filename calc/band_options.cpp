@@ -140,11 +140,22 @@ Taken take_c1_min(Request& r, std::string_view value, std::string_view option)
 
 Taken take_analyse(Request& r, std::string_view value, std::string_view option)
 {
-    const auto parts = number_list<3>(value);
-    if (!parts) return texts::analyse_parts(option, value);
-    for (const double part : *parts)
-        if (!(part > 0 && part < range_end)) return texts::analyse_parts(option, value);
-    r.analyse = AnalysedParts{(*parts)[0], (*parts)[1], (*parts)[2]};
+    // Three parts are a Pi's, four a Pi-L's.
+    const bool four = std::count(value.begin(), value.end(), ',') == 3;
+    std::array<double, 4> numbers{};
+    if (four) {
+        const auto parts = number_list<4>(value);
+        if (!parts) return texts::analyse_parts(option, value);
+        numbers = *parts;
+    } else {
+        const auto parts = number_list<3>(value);
+        if (!parts) return texts::analyse_parts(option, value);
+        std::copy(parts->begin(), parts->end(), numbers.begin());
+    }
+    for (std::size_t k = 0; k < (four ? 4u : 3u); ++k)
+        if (!(numbers[k] > 0 && numbers[k] < range_end)) return texts::analyse_parts(option, value);
+    r.analyse = AnalysedParts{numbers[0], numbers[1], numbers[2]};
+    if (four) r.analyse->l2 = numbers[3];
     return std::nullopt;
 }
 

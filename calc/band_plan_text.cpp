@@ -6,6 +6,7 @@
 
 #include "calc/calc_texts.h"
 #include "calc/output_formats.h"
+#include "design/mid_resistance.h"
 #include "design/pi_network.h"
 #include "text/numbers.h"
 
@@ -86,6 +87,8 @@ std::string heading_text(const BandPlanHeading& h)
                               {format_real(*h.loaded_q, 0, 2), h.q_method});
     else
         text += "  " + translated(texts::plan_heading_held);
+    if (h.r_mid)
+        text += "  " + filled(translated(texts::plan_heading_pi_l), {format_real(*h.r_mid, 0, 2)});
     if (h.swr)
         text += "  " + filled(translated(texts::plan_heading_swr), {format_real(*h.swr, 0, 2)});
     if (h.tube_c > 0)
@@ -212,6 +215,8 @@ std::string band_plan_text(const std::vector<DesignResult>& designs, design::Tun
         heading.swr = d.beyond.swr;
         heading.tube_c = m.tube_c;
         heading.c1_min = d.beyond.c1_min;
+        if (d.design.network.parts.size() >= 4)
+            heading.r_mid = design::mid_resistance(m.network.mid, heading.anode_load, heading.load);
     }
     heading.tune_point = translated(tune_word(tune));
     return band_plan_text(heading, lines);

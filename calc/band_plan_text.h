@@ -36,9 +36,10 @@ struct BandPlanHeading {
     std::string q_method;
     double load;  // ohm
     std::optional<double> swr;
-    double tube_c;                 // pF
-    std::optional<double> c1_min;  // pF
-    std::string tune_point;        // low, centre or high
+    double tube_c;                     // pF
+    std::optional<double> c1_min;      // pF
+    std::string tune_point;            // low, centre or high
+    std::optional<double> r_mid = {};  // ohm, between the sections of a Pi-L
 };
 
 // The plan as text lines of at most 100 columns (in English).

@@ -7,7 +7,9 @@
 #include "calc/frequency_order.h"
 #include "calc/output_formats.h"
 #include "calc/refusal_limits.h"
+#include "design/exact_coil.h"
 #include "design/held_network.h"
+#include "design/pi_l_network.h"
 #include "design/pi_network.h"
 #include "text/numbers.h"
 
@@ -116,6 +118,19 @@ std::string swing_refusal(const design::Design& d)
         full_precision(k));
 }
 
+// The resistance between a Pi-L's sections is at most the load's, or at
+// most the least the Pi section reaches at the Q.
+std::string mid_refusal(const design::Design& d, const TypedEntries& typed)
+{
+    const Refusal& r = d.refusal;
+    const design::Entries& e = d.entries;
+    if (r.limit == e.load_resistance)
+        return texts::mid_below_load(r.value, entered(typed.load_resistance, e.load_resistance));
+    return texts::mid_below_pi(r.value, r.limit,
+                               limit_text(least_q_for_mid(d), Rounding::up, e.loaded_q),
+                               entered(typed.loaded_q, e.loaded_q));
+}
+
 // The words of the run's refusal: the reason and the quantity it names.
 std::string refusal_message(const design::Design& d, const TypedEntries& typed)
 {
@@ -123,6 +138,7 @@ std::string refusal_message(const design::Design& d, const TypedEntries& typed)
     if (r.reason == Reason::ratio_too_large) return ratio_refusal(d, typed);
     if (r.reason == Reason::swing_too_large) return swing_refusal(d);
     if (r.reason == Reason::tube_c_too_large) return valve_refusal(d, typed);
+    if (r.reason == Reason::mid_too_low) return mid_refusal(d, typed);
     if (r.reason == Reason::coil_too_large)
         return texts::coil_unmatched(d.entries.frequency, r.value,
                                      limit_text(r.limit, Rounding::down, r.value));
@@ -153,27 +169,60 @@ DesignResult design_for(const design::Entries& e, const std::optional<design::Co
     return r;
 }
 
+DesignResult request_design(const Request& r, const Frequency& f,
+                            const std::optional<design::CoilSizes>& sizes)
+{
+    // With the coil held the design finds its own Q.
+    const design::Entries entries{*r.anode_voltage, *r.anode_current, r.loaded_q.value_or(1),
+                                  f.value, *r.load_resistance};
+    const TypedEntries typed = typed_entries(r, f.typed);
+    DesignResult d = design_for(entries, sizes, r.methods, typed);
+    if (r.l2_former_diameter) add_l2_coil(d, {*r.l2_former_diameter, *r.l2_winding_length}, typed);
+    add_band_figures(d, f.band, r.beyond);
+    return d;
+}
+
 std::vector<DesignResult> request_designs(const Request& r)
 {
     std::optional<design::CoilSizes> sizes;
     if (r.former_diameter) sizes = design::CoilSizes{*r.former_diameter, *r.winding_length};
     std::vector<DesignResult> designs;
     each_frequency(r, [&](const Frequency& f) {
-        // With the coil held the design finds its own Q.
-        const design::Entries entries{*r.anode_voltage, *r.anode_current, r.loaded_q.value_or(1),
-                                      f.value, *r.load_resistance};
-        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
-        add_band_figures(d, f.band, r.beyond);
-        designs.push_back(std::move(d));
+        designs.push_back(request_design(r, f, sizes));
         return true;
     });
     return designs;
+}
+
+void add_l2_coil(DesignResult& d, const design::CoilSizes& sizes, const TypedEntries& typed)
+{
+    d.l2_sizes = sizes;
+    const design::Design& design = d.design;
+    const design::Parts& parts = design.network.parts;
+    if (!design::network_stands(design) || parts.size() < 4 || !design.supplied_power) return;
+    const double l2 = parts[3].value;
+    design::CoilOutcome coil =
+        design::design_coil(l2, *design.supplied_power, design.entries.frequency, sizes);
+    Refusal refusal = coil.refusal;
+    if (coil.designed() && design.methods.coil == design::CoilMethod::exact) {
+        const design::ExactTurns exact = design::exact_turns(l2, sizes);
+        refusal = exact.refusal;
+        coil.coil.turns = exact.turns;
+    }
+    if (design::passed(refusal)) {
+        d.l2_coil = coil.coil;
+        return;
+    }
+    if (d.status != Status::ok) return;
+    d.status = Status::coil_size;
+    d.message = coil_refusal(refusal, sizes, typed);
 }
 
 std::string_view refused_option(const DesignResult& d)
 {
     const Refusal& r = d.design.refusal;
     if (r.reason == Reason::ratio_too_large) return "q";
+    if (r.reason == Reason::mid_too_low) return "r-mid";
     if (r.reason == Reason::tube_c_too_large) return "tube-c";
     if (r.reason == Reason::swing_too_large) return "efficiency";
     switch (r.quantity) {
@@ -240,6 +289,7 @@ Status status_of(const Refusal& r)
     if (r.reason == Reason::tube_c_too_large) return Status::tube_c;
     if (r.reason == Reason::coil_too_large) return Status::unmatched;
     if (r.reason == Reason::swing_too_large) return Status::swing;
+    if (r.reason == Reason::mid_too_low) return Status::r_mid;
     if (coil_quantity(r.quantity)) return Status::coil_size;
     return Status::invalid;
 }
@@ -283,6 +333,8 @@ std::string_view status_word(Status status)
             return "tube_c";
         case Status::unmatched:
             return "unmatched";
+        case Status::r_mid:
+            return "r_mid";
         case Status::swing:
             return "swing";
     }

@@ -9,13 +9,14 @@
 
 #include "calc/band_figures.h"
 #include "calc/calc_request.h"
+#include "calc/frequency_text.h"
 #include "design/design_run.h"
 #include "design/refusal.h"
 #include "design/table_text.h"
 
 namespace pitank::calculator {
 
-enum class Status { ok, invalid, ratio, coil_size, tube_c, unmatched, swing };
+enum class Status { ok, invalid, ratio, coil_size, tube_c, unmatched, swing, r_mid };
 
 struct DesignResult {
     design::Design design;
@@ -26,6 +27,9 @@ struct DesignResult {
     std::optional<design::Band> band;
     Beyond beyond;
     std::optional<BandFigures> band_figures;
+    // The coil of a Pi-L's L section on its own sizes, when they are given.
+    std::optional<design::CoilSizes> l2_sizes = {};
+    std::optional<design::Coil> l2_coil = {};
 };
 
 // Designs for the entries the way the full-screen program does, refusing
@@ -37,11 +41,24 @@ DesignResult design_for(const design::Entries& entries,
                         const std::optional<design::CoilSizes>& sizes,
                         const design::Methods& methods = {}, const TypedEntries& typed = {});
 
+// The design the request asks for at one of its frequencies (a band's at
+// its tuning frequency), on the coil's sizes when they are given: the
+// design, a Pi-L's second coil and the figures of a band or an SWR.
+DesignResult request_design(const Request& request, const Frequency& frequency,
+                            const std::optional<design::CoilSizes>& sizes);
+
 // The designs the request asks for: one for each frequency of its lists and
 // sweeps (a file or standard input is the host's to read and gives none
 // here), or for each band's with --bands or --band-plan, on the coil's
 // sizes when they are given.
 std::vector<DesignResult> request_designs(const Request& request);
+
+// The coil of a Pi-L's L2 on the sizes, for the design's supplied power at
+// its frequency, by the design's coil method: refused as a coil of the
+// sizes when it cannot be wound. Nothing for a design that is not a Pi-L
+// or whose network does not stand.
+void add_l2_coil(DesignResult& design, const design::CoilSizes& sizes,
+                 const TypedEntries& typed = {});
 
 // The long name of the option whose value the design's refusal is about
 // (the loaded Q for a ratio no Q matches, the diameter for the coil's

@@ -9,6 +9,7 @@
 #include "calc/engineering_options.h"
 #include "calc/frequency_sweep.h"
 #include "calc/frequency_text.h"
+#include "calc/pi_l_options.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {
@@ -164,6 +165,10 @@ constexpr auto options = std::to_array<Option>({
     {'\0', "decimal-comma", "",  texts::help_decimal_comma, take_decimal_comma},
     {'\0', "append",    "FILE",  texts::help_append,    take_append},
     {'\0', "table",     "FILE",  texts::help_table,     take_table},
+    {'\0', "network",   "NAME",  texts::help_network,   take_network},
+    {'\0', "r-mid",     "OHMS",  texts::help_r_mid,     take_r_mid},
+    {'\0', "l2-diameter", "CM",  texts::help_l2_diameter, take_l2_diameter},
+    {'\0', "l2-length", "CM",    texts::help_l2_length, take_l2_length},
     {'h',  "help",      "",      texts::help_help,      take_help},
     {'\0', "version",   "",      texts::help_version,   take_version},
 });
@@ -331,6 +336,11 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
     }
     out.error = settle_bands(out.request);
     if (!out.error.empty()) return out;
+    out.error = settle_network(out.request);
+    if (!out.error.empty()) {
+        out.option = "network";
+        return out;
+    }
     if (!out.request.inductance && !out.request.analyse) {
         Problem problem = check(out.request);
         out.error = std::move(problem.text);

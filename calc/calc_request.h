@@ -36,9 +36,11 @@ struct Beyond {
     std::optional<double> c1_min;  // pF
 };
 
-// The parts of a network as built, from the anode: C1 (pF), L (uH), C2 (pF).
+// The parts of a network as built, from the anode: C1 (pF), L (uH), C2 (pF)
+// and, for a Pi-L, L2 (uH).
 struct AnalysedParts {
     double c1, inductance, c2;
+    std::optional<double> l2 = {};  // uH, the L section's coil of a Pi-L
 };
 
 struct Request {
@@ -78,6 +80,11 @@ struct Request {
     std::optional<AnalysedParts> analyse;      // a network as built
     std::optional<double> load_x;              // ohm, the load's reactance
     std::optional<double> load_power;          // W into the load, for --analyse
+    // A network of two sections: the resistance between them, given, and
+    // the sizes of the L section's coil.
+    bool r_mid_given = false;
+    std::optional<double> l2_former_diameter;  // cm
+    std::optional<double> l2_winding_length;   // cm
 };
 
 }  // namespace pitank::calculator

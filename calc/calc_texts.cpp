@@ -23,6 +23,8 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "                   [--efficiency E] [-K K | --class AB|B|C]\n"
            "                   [--q-method classic|total] [--tube-c PF]\n"
            "                   [--coil-method classic|exact|round-wire] [--wire MM]\n"
+           "                   [--network pi|pi-l [--r-mid OHMS|geometric]\n"
+           "                   [--l2-diameter CM --l2-length CM]]\n"
            "       pitank-calc -V VOLTS -I MA -Q Q --bands -R OHMS [...]\n"
            "       pitank-calc --table FILE [--format text|csv|json]\n"
            "       pitank-calc --inductance UH -D CM -l CM [--coil-method METHOD]\n"
@@ -30,7 +32,7 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "       pitank-calc -V VOLTS -I MA -Q Q|--hold-l UH -R OHMS\n"
            "                   -f LOW-HIGH[,...]|--band-plan [--region 1|2]\n"
            "                   [--tune-at low|centre|high] [--swr S] [--c1-min PF] [...]\n"
-           "       pitank-calc --analyse C1,L,C2 -R OHMS [--load-x OHMS]\n"
+           "       pitank-calc --analyse C1,L,C2[,L2] -R OHMS [--load-x OHMS]\n"
            "                   -f MHZ|LOW-HIGH[,...]|--sweep START:STOP:STEP\n"
            "                   [--load-power W]\n"
            "\n"
@@ -44,6 +46,7 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "%s\n"
            "%s\n"
            "%s\n"
+           "%s\n"
            "Bands (MHz) for --bands: %s\n"
            "Band plan (MHz) for --band-plan, IARU Region 1:\n%s\n"
            "Region 2 (--region 2), the Americas:\n%s\n"
@@ -51,7 +54,7 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "Exit status: 0 every design made; 1 a design refused, or a file that could\n"
            "not be written or read; 2 a usage error.\n"),
         {options_list, translated(help_figures), translated(help_band_figures),
-         translated(help_wound_figures), band_list, region_1, region_2});
+         translated(help_wound_figures), translated(help_pi_l), band_list, region_1, region_2});
 }
 
 std::string version_line(std::string_view version, std::string_view copyright)
@@ -333,7 +336,8 @@ std::string power_not_positive(double power, double frequency)
 
 std::string analyse_parts(std::string_view option, std::string_view value)
 {
-    return filled(tr("%s: %s is not the three parts C1,L,C2 (pF, uH, pF), each above 0"),
+    return filled(tr("%s: %s is not the three parts C1,L,C2 (pF, uH, pF) or the four C1,L1,C2,L2 "
+                     "(pF, uH, pF, uH), each above 0"),
                   {option, quoted(value)});
 }
 
@@ -380,6 +384,28 @@ std::string wire_too_thick_for_turns(double wire, std::string_view thickest)
     return filled(tr("a wire of %s mm is too thick for a round-wire turn on this former: a turn's "
                      "own inductance needs a wire below %s mm (--wire)"),
                   {short_number(wire), thickest});
+}
+
+std::string r_mid_not_usable(std::string_view option, std::string_view value)
+{
+    return filled(tr("%s: %s is neither a resistance in ohm nor geometric"),
+                  {option, quoted(value)});
+}
+
+std::string mid_below_load(double mid_resistance, std::string_view load)
+{
+    return filled(tr("the resistance between the sections (--r-mid) of %s ohm must be above the "
+                     "load's, %s ohm"),
+                  {short_number(mid_resistance), load});
+}
+
+std::string mid_below_pi(double mid_resistance, double least_resistance, std::string_view least_q,
+                         std::string_view q)
+{
+    return filled(tr("the resistance between the sections (--r-mid) of %s ohm must be above %s "
+                     "ohm, the least the Pi reaches at this Q, R_a/(1 + Q^2); a loaded Q of at "
+                     "least %s reaches below it; it is %s (raise -Q or --r-mid)"),
+                  {short_number(mid_resistance), short_number(least_resistance), least_q, q});
 }
 
 }  // namespace pitank::calculator::texts

@@ -351,7 +351,7 @@ inline constexpr std::string_view analyse_needs =
     translatable("--analyse needs the load (-R) and the frequencies (-f or --sweep)");
 inline constexpr std::string_view load_needs_analyse =
     translatable("--load-x and --load-power are for --analyse");
-// --analyse's value is not three positive numbers.
+// --analyse's value is not three or four positive numbers.
 std::string analyse_parts(std::string_view option, std::string_view value);
 // A band item of -f whose low edge is not above 0 and below the high one.
 std::string bad_band(std::string_view option, std::string_view item);
@@ -467,5 +467,66 @@ inline constexpr std::string_view head_cp_current = translatable("I Cp (A)");
 inline constexpr std::string_view head_cp_rf = translatable("Cp pk (V)");
 inline constexpr std::string_view head_cp_dc = translatable("Cp DC (V)");
 inline constexpr std::string_view head_anode_swing = translatable("swing");
+
+// The network of two sections, the Pi-L.
+inline constexpr std::string_view help_network =
+    translatable("network: pi (the default) or pi-l, an L section after");
+inline constexpr std::string_view help_r_mid =
+    translatable("pi-l: R between the sections, ohm (300) or geometric");
+inline constexpr std::string_view help_l2_diameter =
+    translatable("pi-l: L2's former diameter, cm (with --l2-length)");
+inline constexpr std::string_view help_l2_length =
+    translatable("pi-l: L2's winding length, cm (with --l2-diameter)");
+// What the help says of the Pi-L.
+inline constexpr std::string_view help_pi_l = translatable(
+    "--network pi-l puts an L section after the Pi: C1 to earth, L1 in the line, C2\n"
+    "to earth, L2 in the line to the load. The Pi steps R_a down to R_mid (--r-mid,\n"
+    "300 ohm by default, or geometric: sqrt(R_a R_L)), the L section R_mid down to\n"
+    "R_L. -Q is the input section's Q1 = R_a / X_C1. R_v = R_a / (1 + Q1^2) is the\n"
+    "least the Pi reaches, Q2 = sqrt(R_mid / R_v - 1), Q3 = sqrt(R_mid / R_L - 1);\n"
+    "X_C1 = R_a / Q1, X_L1 = (Q1 + Q2) R_v, X_C2 = R_mid / (Q2 + Q3), X_L2 = Q3 R_L.\n"
+    "R_mid must lie above R_L and R_v (status r_mid). 2500 to 50 ohm through 300 ohm\n"
+    "at 14.2 MHz, Q1 12: C1 53.799 pF, L1 3.1015 uH, C2 234.838 pF, L2 1.2531 uH.\n"
+    "L (l_uh) is L1; the ratings, Q load, H2 and H3 are the four parts', a band or\n"
+    "an SWR circle holds L1 and L2 and retunes C1 and C2, --l2-diameter and\n"
+    "--l2-length wind L2 from the same power, and --analyse C1,L1,C2,L2 takes one.\n");
+
+// Usage errors of the network options.
+inline constexpr std::string_view network_words = "pi, pi-l";
+// --r-mid's value is neither a number nor "geometric".
+std::string r_mid_not_usable(std::string_view option, std::string_view value);
+inline constexpr std::string_view pi_l_options =
+    translatable("--r-mid, --l2-diameter and --l2-length are for --network pi-l");
+inline constexpr std::string_view pi_l_total_q = translatable(
+    "--q-method total does not go with --network pi-l: its Q is the input section's, Q1");
+inline constexpr std::string_view pi_l_append =
+    translatable("--append does not go with --network pi-l: the table file has no columns for L2");
+inline constexpr std::string_view pi_l_hold_l =
+    translatable("--hold-l holds the Pi's one coil: give no --hold-l with --network pi-l");
+inline constexpr std::string_view l2_both_sizes =
+    translatable("L2's coil needs both sizes, --l2-diameter and --l2-length");
+inline constexpr std::string_view analyse_network =
+    translatable("--analyse takes C1,L,C2 for --network pi and C1,L1,C2,L2 for --network pi-l");
+
+// Refusals of the resistance between the sections: it is at most the
+// load's, or at most R_v, the least the input section reaches at its Q,
+// with the least Q at which it does reach below (as limit_text quotes it)
+// beside the Q as typed.
+std::string mid_below_load(double mid_resistance, std::string_view load);
+std::string mid_below_pi(double mid_resistance, double least_resistance, std::string_view least_q,
+                         std::string_view q);
+
+// Column heads and heading labels of the Pi-L.
+inline constexpr std::string_view head_network = translatable("network");
+inline constexpr std::string_view head_r_mid = translatable("R_mid (Ω)");
+inline constexpr std::string_view head_l2 = translatable("L2 (µH)");
+inline constexpr std::string_view head_l2_current = translatable("I L2 (A)");
+inline constexpr std::string_view head_l2_peak = translatable("L2 pk (V)");
+inline constexpr std::string_view head_l2_turns = translatable("L2 turns");
+inline constexpr std::string_view head_l2_wire = translatable("L2 wire (mm)");
+inline constexpr std::string_view head_l2_fits = translatable("L2 fits");
+// The band plan's heading for a Pi-L: R_mid; L is L1, L2 is in csv and json.
+inline constexpr std::string_view plan_heading_pi_l =
+    translatable("Pi-L, R_mid %s Ω (L is L1; L2 in csv and json)");
 
 }  // namespace pitank::calculator::texts

@@ -5,6 +5,9 @@
 
 #include "calc/calc_texts.h"
 #include "calc/coil_columns.h"
+#include "calc/pi_l_options.h"
+#include "design/mid_resistance.h"
+#include "design/network_type.h"
 #include "design/pi_network.h"
 
 namespace pitank::calculator {
@@ -14,9 +17,11 @@ namespace {
 // The fields beyond a design's own come with what asks for them.
 enum class Group {
     always,
-    swr,     // with --swr
-    band,    // with a band by its edges
-    c1_min,  // with --c1-min
+    swr,      // with --swr
+    band,     // with a band by its edges
+    c1_min,   // with --c1-min
+    pi_l,     // with --network pi-l
+    l2_coil,  // with a Pi-L's --l2-diameter and --l2-length
 };
 
 struct Field {
@@ -31,6 +36,8 @@ struct Field {
     // Shown once above the text table, unless the coil is held: the figure
     // then changes with the frequency and takes a column.
     bool column_when_held = false;
+    // In the text heading only for a Pi-L: the text of a Pi stays as it was.
+    bool text_pi_l_only = false;
 };
 
 // C1, L and C2: the network's first three parts, seen as the Pi's.
@@ -110,6 +117,43 @@ Value size_value(const DesignResult& d, double design::CoilSizes::*size)
 {
     if (!d.design.sizes) return {};
     return (*d.design.sizes).*size;
+}
+
+// The rating of the network's part (counted from the anode from 0): its
+// peak voltage or RMS current.
+Value part_rating(const DesignResult& d, std::size_t part, double design::PartRating::*figure)
+{
+    if (!d.design.ratings || d.design.ratings->parts.size() <= part) return {};
+    return finite(d.design.ratings->parts[part].*figure);
+}
+
+// The L section's coil of a Pi-L, its fourth part.
+Value l2_value(const DesignResult& d)
+{
+    const design::Parts& parts = d.design.network.parts;
+    if (!design::network_stands(d.design) || parts.size() < 4) return {};
+    return parts[3].value;
+}
+
+Value network_word(const DesignResult& d)
+{
+    const design::NetworkType* type = d.design.methods.network_type;
+    return std::string(type ? type->name : design::network_types().front().name);
+}
+
+// R_mid of a Pi-L, known with R_a.
+Value r_mid_value(const DesignResult& d)
+{
+    const double r_a = d.design.network.anode_load_resistance;
+    if (r_a == 0) return {};
+    return finite(design::mid_resistance(d.design.methods.network.mid, r_a,
+                                         d.design.entries.load_resistance));
+}
+
+Value l2_coil_value(const DesignResult& d, double design::Coil::*figure)
+{
+    if (!d.l2_coil) return {};
+    return (*d.l2_coil).*figure;
 }
 
 // clang-format off
@@ -296,6 +340,29 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) { return blocking_value(d, &design::BlockingCapacitor::dc_v); }},
     {{"anode_swing", texts::head_anode_swing, TextPlace::hidden}, false,
      [](const DesignResult& d) { return known(d.design.anode_swing); }},
+    // A Pi-L: the network, the resistance between its sections and its L2.
+    {{"network", texts::head_network, TextPlace::heading}, false, network_word, false,
+     Group::always, false, false, true},
+    {{"r_mid_ohm", texts::head_r_mid, TextPlace::heading}, false, r_mid_value, false,
+     Group::pi_l},
+    {{"l2_uh", texts::head_l2, TextPlace::column}, false, l2_value, false, Group::pi_l},
+    {{"l2_current_a", texts::head_l2_current, TextPlace::column}, false,
+     [](const DesignResult& d) { return part_rating(d, 3, &design::PartRating::current); },
+     false, Group::pi_l},
+    {{"l2_peak_v", texts::head_l2_peak, TextPlace::column}, false,
+     [](const DesignResult& d) { return part_rating(d, 3, &design::PartRating::peak_voltage); },
+     false, Group::pi_l},
+    {{"l2_turns", texts::head_l2_turns, TextPlace::column}, false,
+     [](const DesignResult& d) { return l2_coil_value(d, &design::Coil::turns); }, false,
+     Group::l2_coil},
+    {{"l2_wire_mm", texts::head_l2_wire, TextPlace::column}, false,
+     [](const DesignResult& d) { return l2_coil_value(d, &design::Coil::wire_diameter); },
+     false, Group::l2_coil},
+    {{"l2_wire_fits", texts::head_l2_fits, TextPlace::column}, false,
+     [](const DesignResult& d) -> Value {
+         if (!d.l2_coil) return {};
+         return design::wire_fits(*d.l2_coil, *d.l2_sizes);
+     }, false, Group::l2_coil},
 });
 // clang-format on
 
@@ -309,6 +376,10 @@ bool group_wanted(Group group, const DesignShape& shape)
             return shape.c1_min;
         case Group::band:
             return shape.band;
+        case Group::pi_l:
+            return shape.pi_l;
+        case Group::l2_coil:
+            return shape.l2_coil;
         case Group::always:
             break;
     }
@@ -335,7 +406,9 @@ DesignShape design_shape(const Request& r, bool any_band)
                        .held = r.methods.held_inductance.has_value(),
                        .swr = r.beyond.swr.has_value(),
                        .c1_min = r.beyond.c1_min.has_value(),
-                       .band = any_band};
+                       .band = any_band,
+                       .pi_l = pi_l_asked(r),
+                       .l2_coil = pi_l_asked(r) && r.l2_former_diameter.has_value()};
 }
 
 Listing design_listing(const std::vector<DesignResult>& designs, const DesignShape& shape)
@@ -353,7 +426,8 @@ std::vector<Column> design_columns(const DesignShape& shape)
         if (!field_taken(f, shape)) continue;
         Column column = f.column;
         if (f.column_when_held && shape.held) column.place = TextPlace::column;
-        if ((f.text_needs_tube && !shape.tube) || (f.text_beyond_design && !beyond))
+        if ((f.text_needs_tube && !shape.tube) || (f.text_beyond_design && !beyond) ||
+            (f.text_pi_l_only && !shape.pi_l))
             column.place = TextPlace::hidden;
         columns.push_back(column);
     }

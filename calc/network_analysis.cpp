@@ -13,8 +13,10 @@ namespace {
 
 design::Parts parts_of(const AnalysedParts& p)
 {
-    return {design::shunt_capacitor(p.c1), design::series_inductor(p.inductance),
-            design::shunt_capacitor(p.c2)};
+    design::Parts parts{design::shunt_capacitor(p.c1), design::series_inductor(p.inductance),
+                        design::shunt_capacitor(p.c2)};
+    if (p.l2) parts.push_back(design::series_inductor(*p.l2));
+    return parts;
 }
 
 Value finite(double x)
@@ -30,7 +32,7 @@ Value known(const std::optional<double>& x)
 // The rating of the part (0 C1, 1 L, 2 C2): its peak voltage or RMS current.
 Value rating(const NetworkAnalysis& a, std::size_t part, double design::PartRating::*figure)
 {
-    if (!a.ratings) return {};
+    if (!a.ratings || a.ratings->parts.size() <= part) return {};
     return finite(a.ratings->parts[part].*figure);
 }
 
@@ -38,12 +40,13 @@ struct Field {
     Column column;
     bool power_only;
     Value (*value)(const NetworkAnalysis& a);
+    bool l2_only = false;  // a Pi-L's L2, after the fields of a Pi
 };
 
 using design::PartRating;
 
 // clang-format off
-const std::array<Field, 20> fields{{
+const std::array<Field, 23> fields{{
     {{"c1_pf", texts::head_c1, TextPlace::heading}, false,
      [](const NetworkAnalysis& a) -> Value { return a.parts.c1; }},
     {{"l_uh", texts::head_l, TextPlace::heading}, false,
@@ -84,6 +87,12 @@ const std::array<Field, 20> fields{{
      [](const NetworkAnalysis& a) -> Value { return std::string(status_word(a.status)); }},
     {{"message", "", TextPlace::hidden}, false,
      [](const NetworkAnalysis& a) -> Value { return a.message; }},
+    {{"l2_uh", texts::head_l2, TextPlace::heading}, false,
+     [](const NetworkAnalysis& a) { return known(a.parts.l2); }, true},
+    {{"l2_current_a", texts::head_l2_current, TextPlace::column}, true,
+     [](const NetworkAnalysis& a) { return rating(a, 3, &PartRating::current); }, true},
+    {{"l2_peak_v", texts::head_l2_peak, TextPlace::column}, true,
+     [](const NetworkAnalysis& a) { return rating(a, 3, &PartRating::peak_voltage); }, true},
 }};
 // clang-format on
 
@@ -117,10 +126,12 @@ NetworkAnalysis analyse_network(const AnalysedParts& p, double frequency, design
     return a;
 }
 
-Listing analysis_listing(const std::vector<NetworkAnalysis>& analyses, bool with_power)
+Listing analysis_listing(const std::vector<NetworkAnalysis>& analyses, bool with_power,
+                         bool with_l2)
 {
-    return listing_by_fields(analyses, fields,
-                             [with_power](const Field& f) { return with_power || !f.power_only; });
+    return listing_by_fields(analyses, fields, [with_power, with_l2](const Field& f) {
+        return (with_power || !f.power_only) && (with_l2 || !f.l2_only);
+    });
 }
 
 }  // namespace pitank::calculator

@@ -1,4 +1,5 @@
-// A network as built, analysed by pitank-calc: the parts C1, L, C2 given,
+// A network as built, analysed by pitank-calc: the parts C1, L, C2 (and a
+// Pi-L's L2) given,
 // at each frequency into the load R + jX (the same at every frequency),
 // what the anode sees, the loaded Q, the harmonics held back and, for a
 // power into the load, the parts' voltages and currents. How a design is
@@ -37,7 +38,9 @@ NetworkAnalysis analyse_network(const AnalysedParts& parts, double frequency, de
                                 std::optional<double> load_power);
 
 // The analyses as a listing: the parts and the load, then each frequency's
-// figures, the ratings' when a power was given, then status and message.
-Listing analysis_listing(const std::vector<NetworkAnalysis>& analyses, bool with_power);
+// figures, the ratings' when a power was given, then status and message;
+// with a Pi-L's L2 (with_l2), its value and ratings after them.
+Listing analysis_listing(const std::vector<NetworkAnalysis>& analyses, bool with_power,
+                         bool with_l2 = false);
 
 }  // namespace pitank::calculator

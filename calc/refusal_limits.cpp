@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "design/coil.h"
+#include "design/pi_l_network.h"
 #include "design/tube_capacitance.h"
 
 namespace pitank::calculator {
@@ -78,6 +79,16 @@ double least_q_for_ratio(const design::Design& refused)
     // The run's limit is the formula's least Q for the ratio.
     return least_taken_q(refused.entries, refused.refusal.limit, [&](double q) {
         return with_q(refused, q).refusal.reason != design::Reason::ratio_too_large;
+    });
+}
+
+double least_q_for_mid(const design::Design& refused)
+{
+    // The formula's least Q1 for R_a over R_mid, the run's refusal's value.
+    const double formula =
+        design::pi_l_least_q(refused.network.anode_load_resistance, refused.refusal.value);
+    return least_taken_q(refused.entries, formula, [&](double q) {
+        return with_q(refused, q).refusal.reason != design::Reason::mid_too_low;
     });
 }
 

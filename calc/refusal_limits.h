@@ -11,6 +11,10 @@ namespace pitank::calculator {
 // R_a / R_L, for a design refused so.
 double least_q_for_ratio(const design::Design& refused);
 
+// The least loaded Q at which a Pi-L refused for the resistance between
+// its sections reaches below it: where the run stops refusing so.
+double least_q_for_mid(const design::Design& refused);
+
 // The least loaded Q at which the design is made with a C1 larger than the
 // valve's capacitance, for a design whose C1 is not.
 double least_q_for_valve(const design::Design& refused);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "design/held_network.h"
 #include "design/network.h"
 #include "design/swr_circle.h"
 
@@ -16,14 +17,22 @@ constexpr int bisections = 60;
 constexpr double hundredths = 100;
 constexpr int rounded_tries = 100;
 
+// The network of the type designed for the entries.
+DesignedNetwork designed(const Entries& e, const NetworkChoice& choice, const NetworkType& type)
+{
+    const MatchOutcome start = match_for(e, choice.factor_k);
+    if (!passed(start.refusal)) return {start.refusal, 0, 0, 0, {}, {}};
+    return type.design(start.match, choice);
+}
+
 // The network designed at the Q reaches the floor over the span.
-bool reaches_floor(Entries e, const NetworkChoice& choice, const HeldSpan& span, double floor,
-                   double q)
+bool reaches_floor(Entries e, const NetworkChoice& choice, const NetworkType& type,
+                   const HeldSpan& span, double floor, double q)
 {
     e.loaded_q = q;
-    const NetworkOutcome out = design_network(e, choice);
-    if (!out.designed()) return false;
-    return least_c1(held_coil_of(out.network), span) >= floor;
+    const DesignedNetwork d = designed(e, choice, type);
+    if (!passed(d.refusal)) return false;
+    return least_c1(held_coils_of(d), span) >= floor;
 }
 }  // namespace
 
@@ -49,13 +58,20 @@ double least_c1(const HeldCoil& coil, const HeldSpan& span)
 }
 
 std::optional<double> q_min_for_c1(const Entries& entries, const NetworkChoice& choice,
-                                   const HeldSpan& span, double floor)
+                                   const HeldSpan& span, double floor, const NetworkType* type)
 {
-    const NetworkOutcome first = design_network(entries, choice);
-    if (first.status() == NetworkStatus::invalid) return std::nullopt;
-    const auto works = [&](double q) { return reaches_floor(entries, choice, span, floor, q); };
+    const NetworkType& chosen = type ? *type : network_types().front();
+    const DesignedNetwork first = designed(entries, choice, chosen);
+    // A Q too small for the ratio, or for the resistance between a Pi-L's
+    // sections, is what the search raises; any other refusal stands.
+    const Reason why = first.refusal.reason;
+    if (!(why == Reason::none || why == Reason::ratio_too_large || why == Reason::mid_too_low))
+        return std::nullopt;
+    const auto works = [&](double q) {
+        return reaches_floor(entries, choice, chosen, span, floor, q);
+    };
     // Below the least Q the ratio admits no design: the search starts there.
-    double lo = least_q(choice.q_method, first.network.resistance_ratio);
+    double lo = first.least_q;
     double hi = std::fmax(entries.loaded_q, lo + 1);
     while (!works(hi)) {
         hi *= 2;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design/held_inductor.h"
+#include "design/network_type.h"
 #include "design/q_methods.h"
 #include "design/quantities.h"
 
@@ -34,8 +35,10 @@ double least_c1(const HeldCoil& coil, const HeldSpan& span);
 // hundredth, at which the network designed for the entries with its coil
 // held asks for no C1 below floor (pF) over the span: found by bisection
 // over Q on the design itself, and the rounded Q checked so that it works;
-// none when no Q up to 10000 does.
+// none when no Q up to 10000 does. The network is of the type, the Pi when
+// none is given.
 std::optional<double> q_min_for_c1(const Entries& entries, const NetworkChoice& choice,
-                                   const HeldSpan& span, double floor);
+                                   const HeldSpan& span, double floor,
+                                   const NetworkType* type = nullptr);
 
 }  // namespace pitank::design

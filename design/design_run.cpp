@@ -48,7 +48,7 @@ DesignedNetwork design_network_of(const Entries& e, const Methods& m)
     if (!passed(start.refusal)) return {start.refusal, 0, 0, 0, {}, {}};
     if (m.held_inductance)
         return design_held_pi(start.match, m.network.q_method, *m.held_inductance);
-    return chosen_type(m).design(start.match, m.network.q_method);
+    return chosen_type(m).design(start.match, m.network);
 }
 
 // The valve's capacitance leaves a capacitor to fit at the anode: the net

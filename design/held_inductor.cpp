@@ -87,8 +87,23 @@ std::optional<int> chosen_pair(const HeldCoil& coil, const MatchPairs& pairs)
     return chosen;
 }
 
-HeldMatch match_held_coil(const HeldCoil& coil, double frequency, Complex load)
+Complex load_at_c2(const HeldCoil& coil, double frequency, Complex load)
 {
+    if (coil.output_inductance == 0) return load;
+    return {load.real(), load.imag() + coil.output_inductance * (frequency * two_pi)};
+}
+
+Parts held_parts(const HeldCoil& coil, const CapacitorPair& pair)
+{
+    Parts parts{shunt_capacitor(pair.c1), series_inductor(coil.inductance),
+                shunt_capacitor(pair.c2)};
+    if (coil.output_inductance != 0) parts.push_back(series_inductor(coil.output_inductance));
+    return parts;
+}
+
+HeldMatch match_held_coil(const HeldCoil& coil, double frequency, Complex load_beyond)
+{
+    const Complex load = load_at_c2(coil, frequency, load_beyond);
     const double r_a = coil.anode_load_resistance;
     HeldMatch m{HeldStatus::invalid, {0, 0}, largest_matching_inductance(frequency, load, r_a)};
     if (!values_valid(frequency, load, coil.inductance, r_a)) return m;

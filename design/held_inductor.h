@@ -16,6 +16,7 @@
 #include <array>
 #include <optional>
 
+#include "design/ladder.h"
 #include "design/portable_complex.h"
 
 namespace pitank::design {
@@ -59,15 +60,26 @@ struct HeldMatch {
 
 // The coil held, R_a presented, and the C2 of the design the coil came
 // from when there is one: the pair nearest it is taken; without it the
-// higher-Q pair.
+// higher-Q pair. A Pi-L holds its second coil too, in the line between C2
+// and the load: the Pi then matches the load in series with it.
 struct HeldCoil {
     double inductance;                   // uH
     double anode_load_resistance;        // ohm
     std::optional<double> near_c2 = {};  // pF
+    double output_inductance = 0;        // uH, L2 of a Pi-L; none for a Pi
 };
 
+// What the held Pi sees at C2 (ohm): the load (ohm) in series with the
+// coil's L2 at the frequency (MHz), the load itself without one.
+Complex load_at_c2(const HeldCoil& coil, double frequency, Complex load);
+
+// The lossless parts of a held match from the anode: C1, L, C2 and, for a
+// Pi-L, L2.
+Parts held_parts(const HeldCoil& coil, const CapacitorPair& pair);
+
 // The pair the coil takes at the frequency (MHz) into the load (ohm), by
-// that rule.
+// that rule; for a Pi-L, the pair that matches the load through L2 and the
+// largest first coil that does.
 HeldMatch match_held_coil(const HeldCoil& coil, double frequency, Complex load);
 
 // Which of the pairs the rule takes for the held coil: 0, 1, or none.

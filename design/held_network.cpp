@@ -43,6 +43,18 @@ DesignedNetwork design_held_pi(const Match& m, QMethod q_method, double inductan
     return d;
 }
 
+HeldCoil held_coils_of(const DesignedNetwork& d)
+{
+    const Network n = pi_view(d);
+    HeldCoil coil{n.inductance, n.anode_load_resistance, n.c2};
+    if (d.parts.size() >= 4) {
+        const Part& l2 = d.parts[3];
+        if (l2.placement == Placement::series && l2.element == Element::inductor)
+            coil.output_inductance = l2.value;
+    }
+    return coil;
+}
+
 double own_q(const DesignedNetwork& d, QMethod q_method, double load_resistance)
 {
     const Network n = pi_view(d);

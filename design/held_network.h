@@ -4,6 +4,7 @@
 // match's Q is not used.
 #pragma once
 
+#include "design/held_inductor.h"
 #include "design/network_type.h"
 #include "design/q_methods.h"
 #include "design/quantities.h"
@@ -17,6 +18,11 @@ namespace pitank::design {
 // frequency and load) when none does, and as out of range for a ratio or a
 // part that is not a normal number or a coil that is not positive.
 DesignedNetwork design_held_pi(const Match& match, QMethod q_method, double inductance);
+
+// The coils of a designed network held: its first coil and R_a, its C2 to
+// choose the pair nearest and, when a fourth part follows C2 in the line
+// (a Pi-L's L2), that coil too.
+HeldCoil held_coils_of(const DesignedNetwork& network);
 
 // The network's own loaded Q by the method's definition, from its
 // reactances: R_a / X_C1, plus R_L / X_C2 for the total Q; a design from

@@ -23,7 +23,9 @@ struct Methods {
     const NetworkType* network_type = nullptr;  // a row of network_types(); the Pi when none
     double tube_c = 0;                          // pF across C1 from the valve
     CoilMethod coil = CoilMethod::classic;
-    // uH: C1 and C2 matched to this coil, held, instead of designed from Q.
+    // uH: C1 and C2 matched to this coil, held, instead of designed from Q:
+    // the Pi's coil, whatever the type (a Pi-L's coils are held only as its
+    // own design made them, across a band).
     std::optional<double> held_inductance;
     // mm: the wire the coil is wound with; the least the current needs when none.
     std::optional<double> wire_diameter;

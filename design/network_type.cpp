@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "design/pi_l_network.h"
 #include "design/pi_network.h"
 
 namespace pitank::design {
@@ -10,8 +11,14 @@ namespace pitank::design {
 namespace {
 // A new network type is a file of its own beside pi_network.cpp and one row
 // here.
-constexpr std::array<NetworkType, 1> types{{
-    {"pi", design_pi},
+DesignedNetwork pi_of_choice(const Match& match, const NetworkChoice& choice)
+{
+    return design_pi(match, choice.q_method);
+}
+
+constexpr std::array<NetworkType, 2> types{{
+    {"pi", pi_of_choice},
+    {"pi-l", design_pi_l},
 }};
 }  // namespace
 

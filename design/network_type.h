@@ -28,10 +28,11 @@ struct DesignedNetwork {
 };
 
 // One network type: its name, and its procedure from the match and the
-// definition of its loaded Q to the network.
+// choice of how it is designed (the definition of its loaded Q, the
+// resistance between its sections) to the network.
 struct NetworkType {
     std::string_view name;
-    DesignedNetwork (*design)(const Match& match, QMethod q_method);
+    DesignedNetwork (*design)(const Match& match, const NetworkChoice& choice);
 };
 
 // Every network type the design knows, the Pi first.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "design/mid_resistance.h"
 #include "design/network.h"
 #include "design/quantities.h"
 
@@ -20,6 +21,7 @@ enum class QMethod {
 struct NetworkChoice {
     double factor_k = classic_factor;
     QMethod q_method = QMethod::classic;
+    MidResistance mid{};  // between the sections, for a network that has two
 };
 
 // The factor K of a named operating class ("AB", "B", "C"), none for another

@@ -19,6 +19,8 @@ enum class Reason {
     tube_c_too_large,  // the valve's capacitance must be below the limit, C1
     coil_too_large,    // the held coil must be at most the limit, the largest that matches
     swing_too_large,   // the anode's RF peak over the supply must be at most the limit, 1
+    mid_too_low,       // the resistance between two sections must be above the limit: the
+                       // load's, or the least the input section reaches at its Q
 };
 
 // What failed.
@@ -50,6 +52,8 @@ enum class Quantity {
     nagaoka_coefficient,  // of the sizes, for the exact coil
     inductance_per_turn,  // of a current sheet on the sizes, for the exact coil
     anode_swing,          // the anode's RF peak over the supply
+    // The resistance between a network's two sections.
+    mid_resistance,
 };
 
 // A part as a schematic names it: its element and its number among the

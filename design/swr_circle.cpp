@@ -29,8 +29,8 @@ struct PhaseMatch {
 PhaseMatch match_at(const HeldCoil& coil, double frequency, double r_l, double swr, double phase)
 {
     const Complex load = circle_load(r_l, swr, phase);
-    const MatchPairs pairs =
-        held_inductor_pairs(frequency, load, coil.inductance, coil.anode_load_resistance);
+    const MatchPairs pairs = held_inductor_pairs(frequency, load_at_c2(coil, frequency, load),
+                                                 coil.inductance, coil.anode_load_resistance);
     const std::optional<int> k = chosen_pair(coil, pairs);
     if (!k) return {-1, {0, 0}, load};
     return {*k, *pairs[*k], load};
@@ -63,9 +63,7 @@ CircleFigures circle_figures(const HeldCoil& coil, double frequency, double r_l,
         const PhaseMatch m = match_at(coil, frequency, r_l, swr, phase);
         PhaseSample s{m.piece, {}};
         if (m.piece < 0) return s;
-        const Parts parts{shunt_capacitor(m.pair.c1), series_inductor(coil.inductance),
-                          shunt_capacitor(m.pair.c2)};
-        const LadderAnalysis a = analyse_ladder(parts, frequency, m.load, power);
+        const LadderAnalysis a = analyse_ladder(held_parts(coil, m.pair), frequency, m.load, power);
         s.figures[c1] = m.pair.c1;
         s.figures[c2] = m.pair.c2;
         s.figures[c1_current] = rms(a.parts[0].current);

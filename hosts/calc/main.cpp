@@ -138,11 +138,7 @@ int design_all(const Request& r)
         out.write(streamed->opening(nullptr));
     }
     const auto failure = feed.each([&](const Frequency& f) {
-        // With the coil held the design finds its own Q.
-        const design::Entries entries{*r.anode_voltage, *r.anode_current, r.loaded_q.value_or(1),
-                                      f.value, *r.load_resistance};
-        DesignResult d = design_for(entries, sizes, r.methods, typed_entries(r, f.typed));
-        add_band_figures(d, f.band, r.beyond);
+        DesignResult d = request_design(r, f, sizes);
         if (d.status != Status::ok)
             refused = true;
         else if (r.append_file)  // the table's rows only when they are asked for
@@ -220,7 +216,8 @@ int analyse_all(const Request& r)
     const bool with_power = r.load_power.has_value();
     Choice choice;
     FrequencyFeed feed(r);
-    auto problem = choose(analysis_listing({}, with_power).columns, r, choice);
+    auto problem =
+        choose(analysis_listing({}, with_power, r.analyse->l2.has_value()).columns, r, choice);
     if (!problem) problem = feed.check();
     if (problem) {
         complain(texts::usage_error(*problem));
@@ -234,7 +231,8 @@ int analyse_all(const Request& r)
         refused = refused || analyses.back().status != Status::ok;
         return true;
     });
-    print(format_listing(analysis_listing(analyses, with_power), r.format, choice));
+    print(format_listing(analysis_listing(analyses, with_power, r.analyse->l2.has_value()),
+                         r.format, choice));
     if (failure) {
         complain(*failure);
         return status_refused;

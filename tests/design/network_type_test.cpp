@@ -40,7 +40,7 @@ TEST(NetworkType, ThePiByItsNameIsDesignNetworkAsParts)
     for (const Typed& c : cases) {
         const MatchOutcome start = match_for(c.entries, c.factor_k);
         ASSERT_TRUE(passed(start.refusal));
-        const DesignedNetwork d = type->design(start.match, c.method);
+        const DesignedNetwork d = type->design(start.match, {c.factor_k, c.method});
         const NetworkOutcome out = design_network(c.entries, {c.factor_k, c.method});
         const Network& n = out.network;
         const double f = c.entries.frequency;

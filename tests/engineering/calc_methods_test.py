@@ -48,7 +48,7 @@ class Defaults(unittest.TestCase):
         self.assertEqual(plain, named)
         status, (row,) = rows([*TYPICAL, *COIL])
         self.assertEqual(status, 0)
-        self.assertEqual(list(row), TODAY + BEYOND + WOUND_COIL + WOUND)
+        self.assertEqual(list(row), TODAY + BEYOND + WOUND_COIL + WOUND + ["network"])
         # The figures of the typical design as the full-screen program shows them.
         for name, shown in (("anode_load_ohm", "2500.00"), ("c1_pf", "53.80"), ("l_uh", "2.67"),
                             ("c2_pf", "273.52"), ("power_w", "800.00"), ("turns", "9.92"),
