@@ -60,9 +60,9 @@ class Defaults(unittest.TestCase):
         _, (row,) = rows(TYPICAL)
         coil = {"diameter_cm", "length_cm", "turns", "wire_mm", "wire_fits", "coil_method",
                 "turns_classic", "turns_exact"}
-        self.assertEqual(list(row), [n for n in TODAY + BEYOND if n not in coil] + WOUND)
+        self.assertEqual(list(row), [n for n in TODAY + BEYOND if n not in coil] + WOUND + ["network"])
         status, out, _ = run([*TYPICAL, *COIL, "--format", "json"])
-        self.assertEqual(list(json.loads(out)[0]), TODAY + BEYOND + WOUND_COIL + WOUND)
+        self.assertEqual(list(json.loads(out)[0]), TODAY + BEYOND + WOUND_COIL + WOUND + ["network"])
 
 
 class Figures(unittest.TestCase):
