@@ -115,6 +115,8 @@ std::string refusal_message(const design::Design& d, const TypedEntries& typed)
                                      limit_text(r.limit, Rounding::down, r.value));
     if (coil_quantity(r.quantity)) return coil_refusal(r, *d.sizes, typed);
     switch (r.quantity) {
+        case Quantity::unloaded_q:
+            return texts::q0_unmatched(r.value);
         case Quantity::factor_k:
             return texts::factor_not_usable(r.value);
         case Quantity::supplied_power:
@@ -179,6 +181,8 @@ std::string_view refused_option(const DesignResult& d)
             return "tube-c";
         case Quantity::winding_length:
             return "length";
+        case Quantity::unloaded_q:
+            return "q0";
         default:
             return coil_quantity(r.quantity) ? "diameter" : "";
     }
@@ -224,7 +228,8 @@ Status status_of(const Refusal& r)
     if (design::passed(r)) return Status::ok;
     if (r.reason == Reason::ratio_too_large) return Status::ratio;
     if (r.reason == Reason::tube_c_too_large) return Status::tube_c;
-    if (r.reason == Reason::coil_too_large) return Status::unmatched;
+    if (r.reason == Reason::coil_too_large || r.quantity == Quantity::unloaded_q)
+        return Status::unmatched;
     if (coil_quantity(r.quantity)) return Status::coil_size;
     return Status::invalid;
 }

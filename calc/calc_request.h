@@ -78,6 +78,9 @@ struct Request {
     std::optional<AnalysedParts> analyse;      // a network as built
     std::optional<double> load_x;              // ohm, the load's reactance
     std::optional<double> load_power;          // W into the load, for --analyse
+    // The tank coil's loss: --wire, the estimate's wire (mm); --q0 and
+    // --conduction-angle are methods.
+    std::optional<double> wire;
 };
 
 }  // namespace pitank::calculator

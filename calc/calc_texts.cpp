@@ -23,6 +23,7 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "                   [--efficiency E] [-K K | --class AB|B|C]\n"
            "                   [--q-method classic|total] [--tube-c PF]\n"
            "                   [--coil-method classic|exact]\n"
+           "                   [--q0 Q0|auto [--wire MM]] [--conduction-angle DEG]\n"
            "       pitank-calc -V VOLTS -I MA -Q Q --bands -R OHMS [...]\n"
            "       pitank-calc --table FILE [--format text|csv|json]\n"
            "       pitank-calc --inductance UH -D CM -l CM [--coil-method classic|exact]\n"
@@ -43,14 +44,15 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "%s\n"
            "%s\n"
            "%s\n"
+           "%s\n"
            "Bands (MHz) for --bands: %s\n"
            "Band plan (MHz) for --band-plan, IARU Region 1:\n%s\n"
            "Region 2 (--region 2), the Americas:\n%s\n"
            "\n"
            "Exit status: 0 every design made; 1 a design refused, or a file that could\n"
            "not be written or read; 2 a usage error.\n"),
-        {options_list, translated(help_figures), translated(help_band_figures), band_list, region_1,
-         region_2});
+        {options_list, translated(help_figures), translated(help_band_figures),
+         translated(help_loss_figures), band_list, region_1, region_2});
 }
 
 std::string version_line(std::string_view version, std::string_view copyright)
@@ -347,6 +349,13 @@ std::string coil_unmatched(double frequency, double inductance, std::string_view
     return filled(tr("no C1 and C2 match the load at %s MHz with the coil of %s uH (--hold-l): a "
                      "coil of at most %s uH matches there"),
                   {short_number(frequency), short_number(inductance), largest});
+}
+
+std::string q0_unmatched(double q0)
+{
+    return filled(tr("no C1 and C2 present R_a with the coil's loss at Q0 %s: a coil of higher Q "
+                     "or a smaller coil matches"),
+                  {short_number(q0)});
 }
 
 std::string edge_unmatched(double frequency, double inductance, std::string_view largest)

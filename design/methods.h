@@ -16,6 +16,13 @@ enum class CoilMethod {
     exact,    // the current-sheet inductance with Nagaoka's coefficient
 };
 
+// The tank coil's unloaded Q, Q0: a number given, or estimated from the coil
+// as wound, which needs its sizes.
+struct CoilQChoice {
+    std::optional<double> given;          // none: estimated
+    std::optional<double> wire_diameter;  // mm, the estimate's wire; the coil's least when none
+};
+
 struct Methods {
     double efficiency = default_efficiency;     // anode efficiency, 0 to 1
     NetworkChoice network;                      // the R_a factor and the Q definition
@@ -24,6 +31,11 @@ struct Methods {
     CoilMethod coil = CoilMethod::classic;
     // uH: C1 and C2 matched to this coil, held, instead of designed from Q.
     std::optional<double> held_inductance;
+    // With a Q0 the network's capacitors are retuned for the coil's loss.
+    std::optional<CoilQChoice> coil_q;
+    // Degrees: the anode current as cosine pulses of this angle, for the
+    // harmonics' levels at the load.
+    std::optional<double> conduction_angle;
 };
 
 }  // namespace pitank::design

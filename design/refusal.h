@@ -48,6 +48,7 @@ enum class Quantity {
     wire_diameter,
     nagaoka_coefficient,  // of the sizes, for the exact coil
     inductance_per_turn,  // of a current sheet on the sizes, for the exact coil
+    unloaded_q,           // the tank coil's Q0, with which no capacitors match R_a
 };
 
 // A part as a schematic names it: its element and its number among the

@@ -287,19 +287,22 @@ class Text(unittest.TestCase):
 
 class Fields(unittest.TestCase):
     def test_new_fields_come_after_todays_in_order(self):
+        # The harmonics from a source of R_a come after all of these.
+        later = ["h2_ra_db", "h3_ra_db"]
         _, (plain,) = rows(TYPICAL)
-        today = list(plain)[:-1]
-        self.assertEqual(list(plain)[-1], "q_loaded")
+        today = list(plain)[:-3]
+        self.assertEqual(list(plain)[-3:], ["q_loaded", *later])
         cases = [(["--swr", "2"], SWR_FIELDS), (["--c1-min", "10"], C1_FIELDS),
                  (["--swr", "2", "--c1-min", "10"], SWR_FIELDS + C1_FIELDS)]
         for extra, fields in cases:
             with self.subTest(" ".join(extra)):
                 _, (row,) = rows([*TYPICAL, *extra])
-                self.assertEqual(list(row), today + ["q_loaded", *fields])
+                self.assertEqual(list(row), today + ["q_loaded", *fields, *later])
         _, (band,) = rows([*WORKED, "-f", "14.0-14.35", "--swr", "2", "--c1-min", "10"])
-        self.assertEqual(list(band), today + ["q_loaded", *SWR_FIELDS, *BAND_FIELDS, *C1_FIELDS])
+        self.assertEqual(list(band),
+                         today + ["q_loaded", *SWR_FIELDS, *BAND_FIELDS, *C1_FIELDS, *later])
         status, out, _ = run([*TYPICAL, "--format", "json"])
-        self.assertEqual(list(json.loads(out)[0])[-1], "q_loaded")
+        self.assertEqual(list(json.loads(out)[0])[-3:], ["q_loaded", *later])
 
     def test_the_worked_example_of_q_loaded(self):
         _, (row,) = rows(TYPICAL)
