@@ -408,12 +408,12 @@ std::string coil_unmatched(double frequency, double inductance, std::string_view
 std::string edge_unmatched(double frequency, double inductance, std::string_view largest);
 
 // The options of the coil's loss and the harmonics' levels.
-inline constexpr std::string_view help_q0 = translatable(
-    "the tank coil's unloaded Q, or auto: estimated from the coil (-D, -l); C1, C2 retuned");
+inline constexpr std::string_view help_q0 =
+    translatable("the coil's unloaded Q, or auto from -D, -l; retunes C1, C2");
 inline constexpr std::string_view help_wire =
-    translatable("with --q0 auto: the coil's copper wire, mm (default its least)");
+    translatable("with --q0 auto: the coil's wire, mm (default the least)");
 inline constexpr std::string_view help_conduction_angle =
-    translatable("anode current as cosine pulses of this angle: harmonics in dBc");
+    translatable("anode current of cosine pulses: harmonics in dBc");
 
 // Usage errors of those options.
 inline constexpr std::string_view range_q0 = translatable("above 0, or auto");
