@@ -144,6 +144,8 @@ std::string refusal_message(const design::Design& d, const TypedEntries& typed)
                                      limit_text(r.limit, Rounding::down, r.value));
     if (coil_quantity(r.quantity)) return coil_refusal(r, *d.sizes, typed, d.methods.coil);
     switch (r.quantity) {
+        case Quantity::unloaded_q:
+            return texts::q0_unmatched(r.value);
         case Quantity::factor_k:
             return texts::factor_not_usable(r.value);
         case Quantity::supplied_power:
@@ -242,6 +244,8 @@ std::string_view refused_option(const DesignResult& d)
             return "tube-c";
         case Quantity::winding_length:
             return "length";
+        case Quantity::unloaded_q:
+            return "q0";
         default:
             return coil_quantity(r.quantity) ? "diameter" : "";
     }
@@ -287,7 +291,8 @@ Status status_of(const Refusal& r)
     if (design::passed(r)) return Status::ok;
     if (r.reason == Reason::ratio_too_large) return Status::ratio;
     if (r.reason == Reason::tube_c_too_large) return Status::tube_c;
-    if (r.reason == Reason::coil_too_large) return Status::unmatched;
+    if (r.reason == Reason::coil_too_large || r.quantity == Quantity::unloaded_q)
+        return Status::unmatched;
     if (r.reason == Reason::swing_too_large) return Status::swing;
     if (r.reason == Reason::mid_too_low) return Status::r_mid;
     if (coil_quantity(r.quantity)) return Status::coil_size;

@@ -9,6 +9,7 @@
 #include "calc/engineering_options.h"
 #include "calc/frequency_sweep.h"
 #include "calc/frequency_text.h"
+#include "calc/loss_options.h"
 #include "calc/pi_l_options.h"
 #include "text/numbers.h"
 
@@ -160,6 +161,8 @@ constexpr auto options = std::to_array<Option>({
     {'\0', "analyse",   "C1,L,C2", texts::help_analyse, take_analyse},
     {'\0', "load-x",    "OHMS",  texts::help_load_x,    take_load_x},
     {'\0', "load-power", "W",    texts::help_load_power, take_load_power},
+    {'\0', "q0",        "Q0|auto", texts::help_q0,      take_q0},
+    {'\0', "conduction-angle", "DEG", texts::help_conduction_angle, take_conduction_angle},
     {'\0', "format",    "FORMAT", texts::help_format,   take_format},
     {'\0', "fields",    "LIST",  texts::help_fields,    take_fields},
     {'\0', "decimal-comma", "",  texts::help_decimal_comma, take_decimal_comma},
@@ -341,6 +344,8 @@ Parsed parse_arguments(std::span<const std::string_view> arguments)
         out.option = "network";
         return out;
     }
+    out.error = settle_losses(out.request);
+    if (!out.error.empty()) return out;
     if (!out.request.inductance && !out.request.analyse) {
         Problem problem = check(out.request);
         out.error = std::move(problem.text);

@@ -23,6 +23,7 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "                   [--efficiency E] [-K K | --class AB|B|C]\n"
            "                   [--q-method classic|total] [--tube-c PF]\n"
            "                   [--coil-method classic|exact|round-wire] [--wire MM]\n"
+           "                   [--q0 Q0|auto] [--conduction-angle DEG]\n"
            "                   [--network pi|pi-l [--r-mid OHMS|geometric]\n"
            "                   [--l2-diameter CM --l2-length CM]]\n"
            "       pitank-calc -V VOLTS -I MA -Q Q --bands -R OHMS [...]\n"
@@ -47,6 +48,7 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "%s\n"
            "%s\n"
            "%s\n"
+           "%s\n"
            "Bands (MHz) for --bands: %s\n"
            "Band plan (MHz) for --band-plan, IARU Region 1:\n%s\n"
            "Region 2 (--region 2), the Americas:\n%s\n"
@@ -54,7 +56,8 @@ std::string help(std::string_view options_list, std::string_view band_list,
            "Exit status: 0 every design made; 1 a design refused, or a file that could\n"
            "not be written or read; 2 a usage error.\n"),
         {options_list, translated(help_figures), translated(help_band_figures),
-         translated(help_wound_figures), translated(help_pi_l), band_list, region_1, region_2});
+         translated(help_loss_figures), translated(help_wound_figures), translated(help_pi_l),
+         band_list, region_1, region_2});
 }
 
 std::string version_line(std::string_view version, std::string_view copyright)
@@ -352,6 +355,13 @@ std::string coil_unmatched(double frequency, double inductance, std::string_view
     return filled(tr("no C1 and C2 match the load at %s MHz with the coil of %s uH (--hold-l): a "
                      "coil of at most %s uH matches there"),
                   {short_number(frequency), short_number(inductance), largest});
+}
+
+std::string q0_unmatched(double q0)
+{
+    return filled(tr("no C1 and C2 present R_a with the coil's loss at Q0 %s: a coil of higher Q "
+                     "or a smaller coil matches"),
+                  {short_number(q0)});
 }
 
 std::string edge_unmatched(double frequency, double inductance, std::string_view largest)

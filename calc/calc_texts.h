@@ -312,6 +312,20 @@ inline constexpr std::string_view head_coil_method = translatable("coil");
 inline constexpr std::string_view head_turns_classic = translatable("turns classic");
 inline constexpr std::string_view head_turns_exact = translatable("turns exact");
 inline constexpr std::string_view head_inductance = translatable("L (µH)");
+inline constexpr std::string_view head_q0 = translatable("Q0");
+inline constexpr std::string_view head_q0_ceiling = translatable("Q0 max");
+inline constexpr std::string_view head_skin_depth = translatable("skin (µm)");
+inline constexpr std::string_view head_coil_r_ac = translatable("r ac (ohm)");
+inline constexpr std::string_view head_q0_used = translatable("Q0 used");
+inline constexpr std::string_view head_c1_tuned = translatable("C1 tuned (pF)");
+inline constexpr std::string_view head_c2_tuned = translatable("C2 tuned (pF)");
+inline constexpr std::string_view head_q_n = translatable("q_n");
+inline constexpr std::string_view head_tank_efficiency = translatable("tank eff");
+inline constexpr std::string_view head_coil_loss = translatable("coil loss (W)");
+inline constexpr std::string_view head_h2_ra = translatable("H2 Ra (dB)");
+inline constexpr std::string_view head_h3_ra = translatable("H3 Ra (dB)");
+inline constexpr std::string_view head_h2_dbc = translatable("H2 (dBc)");
+inline constexpr std::string_view head_h3_dbc = translatable("H3 (dBc)");
 
 // The options of a band and of a network held or as built.
 inline constexpr std::string_view help_hold_l =
@@ -392,6 +406,47 @@ inline constexpr std::string_view head_load_power = translatable("P load (W)");
 std::string coil_unmatched(double frequency, double inductance, std::string_view largest);
 // The coil held from the band's tuning frequency matches nothing at an edge.
 std::string edge_unmatched(double frequency, double inductance, std::string_view largest);
+
+// The options of the coil's loss and the harmonics' levels.
+inline constexpr std::string_view help_q0 =
+    translatable("the coil's unloaded Q, or auto from -D, -l; retunes C1, C2");
+inline constexpr std::string_view help_conduction_angle =
+    translatable("anode current of cosine pulses: harmonics in dBc");
+
+// Usage errors of those options.
+inline constexpr std::string_view range_q0 = translatable("above 0, or auto");
+inline constexpr std::string_view range_conduction_angle = translatable("above 0 and at most 360");
+inline constexpr std::string_view losses_need_design = translatable(
+    "--q0 and --conduction-angle go with a design, not with --inductance, --table or --analyse");
+inline constexpr std::string_view q0_auto_needs_coil =
+    translatable("--q0 auto estimates the coil's Q from its sizes: give -D and -l");
+
+// No C1 and C2 present R_a with the coil of that Q0 in the network.
+std::string q0_unmatched(double q0);
+
+// What the help says of the coil's loss and the harmonics' levels.
+inline constexpr std::string_view help_loss_figures = translatable(
+    "--q0 Q0 gives the tank coil the series resistance r = X_L / Q0 and retunes C1\n"
+    "and C2, L held, so that the network still presents R_a (c1_tuned_pf,\n"
+    "c2_tuned_pf; C1 and C2 stay the lossless design's); the ratings, H2, H3 and\n"
+    "Q load are then the tuned network's. q_n = X_L / (r + Re Z2), Z2 what the coil\n"
+    "looks into; the tank efficiency is the power into the load over the power into\n"
+    "the network, 1 - q_n / Q0; the coil dissipates P out (1 - efficiency).\n"
+    "--q0 auto estimates Q0 = X_L / r_ac of the coil as wound: copper of 1.72e-8\n"
+    "ohm m, N turns of pi D each of the wire (--wire, or the least), the current in\n"
+    "a skin of depth sqrt(rho / (pi f mu0)), a ring of area pi delta (d - delta),\n"
+    "times the proximity factor of Medhurst's measured table (1947) for l / D and\n"
+    "the pitch l / N over the wire, linear between its points and held at its edge.\n"
+    "Well-made single-layer coils are found not to exceed Q0 = 100 r sqrt(f) (r the\n"
+    "radius in cm, f in MHz, q0_ceiling): the figures use the lower (q0_used).\n"
+    "H2 Ra, H3 Ra (h2_ra_db, h3_ra_db) are the attenuation for a source of internal\n"
+    "resistance R_a rather than a current source: the load voltage at f over that\n"
+    "at n f for the same source voltage, the coil's r grown to r sqrt(n) at n f\n"
+    "(the skin effect), as many calculators quote it; with --q0 H2 and H3 take that\n"
+    "r sqrt(n) too. --conduction-angle DEG gives the harmonics' levels at the load\n"
+    "relative to the carrier (h2_dbc, h3_dbc, dBc) for an anode current of cosine\n"
+    "pulses of that angle: 20 log10(I_n / I_1) of their Fourier coefficients less\n"
+    "H2 or H3; a harmonic below 1e-12 of the fundamental is none (—).\n");
 
 // The band plan in text: its column heads, the lines above the table and
 // the notes below it.

@@ -6,6 +6,7 @@
 #include "calc/calc_texts.h"
 #include "calc/coil_columns.h"
 #include "calc/pi_l_options.h"
+#include "design/coil_q.h"
 #include "design/mid_resistance.h"
 #include "design/network_type.h"
 #include "design/pi_network.h"
@@ -22,6 +23,8 @@ enum class Group {
     c1_min,   // with --c1-min
     pi_l,     // with --network pi-l
     l2_coil,  // with a Pi-L's --l2-diameter and --l2-length
+    q0,       // with --q0
+    pulses,   // with --conduction-angle
 };
 
 struct Field {
@@ -38,6 +41,8 @@ struct Field {
     bool column_when_held = false;
     // In the text heading only for a Pi-L: the text of a Pi stays as it was.
     bool text_pi_l_only = false;
+    // A column of the text table only with --q0 or --conduction-angle.
+    bool text_with_losses = false;
 };
 
 // C1, L and C2: the network's first three parts, seen as the Pi's.
@@ -154,6 +159,60 @@ Value l2_coil_value(const DesignResult& d, double design::Coil::*figure)
 {
     if (!d.l2_coil) return {};
     return (*d.l2_coil).*figure;
+}
+
+Value coil_q_value(const DesignResult& d, double design::CoilQ::*figure)
+{
+    if (!d.design.coil_q) return {};
+    return finite((*d.design.coil_q).*figure);
+}
+
+Value tank_value(const DesignResult& d, double design::TunedTank::*figure)
+{
+    if (!d.design.tank) return {};
+    return finite((*d.design.tank).*figure);
+}
+
+Value tank_loss_value(const DesignResult& d, double design::TankLoss::*figure)
+{
+    if (!d.design.tank) return {};
+    return finite(d.design.tank->loss.*figure);
+}
+
+// The Q0 given, or the coil's estimate (the figures may use its ceiling).
+Value q0_value(const DesignResult& d)
+{
+    const std::optional<design::CoilQChoice>& choice = d.design.methods.coil_q;
+    if (choice && choice->given) return *choice->given;
+    return coil_q_value(d, &design::CoilQ::estimate);
+}
+
+Value q0_source_word(const DesignResult& d)
+{
+    if (!d.design.tank) return {};
+    switch (d.design.tank->source) {
+        case design::Q0Source::given:
+            return std::string("given");
+        case design::Q0Source::estimate:
+            return std::string("estimate");
+        case design::Q0Source::ceiling:
+            return std::string("ceiling");
+    }
+    return {};
+}
+
+// The ceiling needs only the former's diameter, the skin depth only the
+// frequency: both are there whenever a design with a Q0 was made.
+Value ceiling_value(const DesignResult& d)
+{
+    if (!d.design.sizes || !design::network_stands(d.design)) return {};
+    return finite(design::q0_ceiling(d.design.sizes->former_diameter, d.design.entries.frequency));
+}
+
+Value skin_value(const DesignResult& d)
+{
+    if (!design::network_stands(d.design)) return {};
+    return finite(design::skin_depth(d.design.entries.frequency));
 }
 
 // clang-format off
@@ -309,6 +368,43 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) {
          return d.band_figures ? known(d.band_figures->q_min_for_c1) : Value();
      }, false, Group::c1_min},
+    // The tank coil's loss and the tank's efficiency.
+    {{"q0", texts::head_q0, TextPlace::column}, false, q0_value, false, Group::q0},
+    {{"q0_ceiling", texts::head_q0_ceiling, TextPlace::column}, false, ceiling_value, false,
+     Group::q0},
+    {{"skin_depth_um", texts::head_skin_depth, TextPlace::column}, false, skin_value, false,
+     Group::q0},
+    {{"coil_r_ac_ohm", texts::head_coil_r_ac, TextPlace::column}, false,
+     [](const DesignResult& d) { return coil_q_value(d, &design::CoilQ::resistance); }, false,
+     Group::q0},
+    {{"q0_used", texts::head_q0_used, TextPlace::column}, false, q0_source_word, false,
+     Group::q0},
+    {{"c1_tuned_pf", texts::head_c1_tuned, TextPlace::column}, false,
+     [](const DesignResult& d) { return tank_value(d, &design::TunedTank::c1); }, false,
+     Group::q0},
+    {{"c2_tuned_pf", texts::head_c2_tuned, TextPlace::column}, false,
+     [](const DesignResult& d) { return tank_value(d, &design::TunedTank::c2); }, false,
+     Group::q0},
+    {{"q_n", texts::head_q_n, TextPlace::column}, false,
+     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::q_n); }, false,
+     Group::q0},
+    {{"tank_efficiency", texts::head_tank_efficiency, TextPlace::column}, false,
+     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::efficiency); },
+     false, Group::q0},
+    {{"coil_loss_w", texts::head_coil_loss, TextPlace::column}, false,
+     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::coil_loss); },
+     false, Group::q0},
+    // The harmonics from a source of internal resistance R_a, and as levels.
+    {{"h2_ra_db", texts::head_h2_ra, TextPlace::column}, false,
+     [](const DesignResult& d) { return known(d.design.h2_ra); }, false, Group::always, false,
+     false, false, true},
+    {{"h3_ra_db", texts::head_h3_ra, TextPlace::column}, false,
+     [](const DesignResult& d) { return known(d.design.h3_ra); }, false, Group::always, false,
+     false, false, true},
+    {{"h2_dbc", texts::head_h2_dbc, TextPlace::column, false, true}, false,
+     [](const DesignResult& d) { return known(d.design.h2_dbc); }, false, Group::pulses},
+    {{"h3_dbc", texts::head_h3_dbc, TextPlace::column, false, true}, false,
+     [](const DesignResult& d) { return known(d.design.h3_dbc); }, false, Group::pulses},
     // The coil as wound, the blocking capacitor and the anode's swing: csv
     // and json, or the text table's columns when --fields asks for them.
     {coil_columns::turns_round_wire, true,
@@ -380,6 +476,10 @@ bool group_wanted(Group group, const DesignShape& shape)
             return shape.pi_l;
         case Group::l2_coil:
             return shape.l2_coil;
+        case Group::q0:
+            return shape.q0;
+        case Group::pulses:
+            return shape.pulses;
         case Group::always:
             break;
     }
@@ -409,6 +509,8 @@ DesignShape design_shape(const Request& r, bool any_band)
                        .band = any_band,
                        .pi_l = pi_l_asked(r),
                        .l2_coil = pi_l_asked(r) && r.l2_former_diameter.has_value()};
+    .q0 = r.methods.coil_q.has_value(), .pulses = r.methods.conduction_angle.has_value()
+};
 }
 
 Listing design_listing(const std::vector<DesignResult>& designs, const DesignShape& shape)
@@ -427,7 +529,7 @@ std::vector<Column> design_columns(const DesignShape& shape)
         Column column = f.column;
         if (f.column_when_held && shape.held) column.place = TextPlace::column;
         if ((f.text_needs_tube && !shape.tube) || (f.text_beyond_design && !beyond) ||
-            (f.text_pi_l_only && !shape.pi_l))
+            (f.text_pi_l_only && !shape.pi_l) || (f.text_with_losses && !shape.q0 && !shape.pulses))
             column.place = TextPlace::hidden;
         columns.push_back(column);
     }

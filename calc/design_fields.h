@@ -12,7 +12,7 @@ namespace pitank::calculator {
 // What the options ask of a listing of designs, known before the first is
 // made: the coil, a valve's capacitance (C1 net is a column of the text
 // table only with it), the coil held, an SWR, a least C1, a band by its
-// edges, a Pi-L and its second coil.
+// edges, a Pi-L and its second coil, a Q0, a conduction angle.
 struct DesignShape {
     bool with_coil = false;
     bool tube = false;
@@ -22,6 +22,8 @@ struct DesignShape {
     bool band = false;
     bool pi_l = false;     // a Pi-L: its L section's fields
     bool l2_coil = false;  // the sizes of a Pi-L's second coil
+    bool q0 = false;       // --q0: the coil's loss and the tank's efficiency
+    bool pulses = false;   // --conduction-angle: the harmonics' levels
 };
 
 // The shape the request's options ask for; `any_band` when a band given by

@@ -24,7 +24,8 @@ struct Column {
     std::string_view name;  // csv and json
     std::string_view head;  // text, with its unit
     TextPlace place;
-    bool all_digits = false;  // text: the digits the value needs, not two decimals
+    bool all_digits = false;     // text: the digits the value needs, not two decimals
+    bool dash_for_none = false;  // text: a dash for none, a figure that is nothing
 };
 
 struct ListingRow {

@@ -18,12 +18,14 @@ std::size_t width(std::string_view s)
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// A value as the text table shows it; a column of all digits gives its
-// numbers at full precision.
-std::string text_value(const Value& v, bool all_digits = false)
+// A value as the text table shows it in its column; a column of all digits
+// gives its numbers at full precision, and one whose none means "nothing
+// there" shows a dash for it.
+std::string text_value(const Value& v, const Column& column)
 {
-    if (const auto* x = std::get_if<double>(&v); x && all_digits && *x != 0)
+    if (const auto* x = std::get_if<double>(&v); x && column.all_digits && *x != 0)
         return full_precision(*x);
+    if (column.dash_for_none && std::holds_alternative<std::monostate>(v)) return "—";
     return shown_value(v);
 }
 
@@ -50,8 +52,7 @@ std::string heading_line(const std::vector<Column>& columns, const std::vector<s
         if (columns[c].place == TextPlace::heading &&
             !std::holds_alternative<std::monostate>(first.values[c])) {
             if (!heading.empty()) heading += "  ";
-            heading += translated(columns[c].head) + " " +
-                       text_value(first.values[c], columns[c].all_digits);
+            heading += translated(columns[c].head) + " " + text_value(first.values[c], columns[c]);
         }
     return heading.empty() ? heading : heading + "\n";
 }
@@ -65,8 +66,7 @@ std::string text_row(const ListingRow& row, const std::vector<Column>& columns,
         const Value& v = row.values[shown[i]];
         // A refused design shows what it knew, then why it was refused.
         if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
-        line +=
-            (i ? "  " : "") + padded_left(text_value(v, columns[shown[i]].all_digits), widths[i]);
+        line += (i ? "  " : "") + padded_left(text_value(v, columns[shown[i]]), widths[i]);
     }
     if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
     return line + "\n";
@@ -189,8 +189,8 @@ ListingFormatter::ListingFormatter(std::vector<Column> columns, Format format, C
 void ListingFormatter::widen(const ListingRow& row)
 {
     for (std::size_t i = 0; i < shown_.size(); ++i)
-        widths_[i] = std::max(
-            widths_[i], width(text_value(row.values[shown_[i]], columns_[shown_[i]].all_digits)));
+        widths_[i] =
+            std::max(widths_[i], width(text_value(row.values[shown_[i]], columns_[shown_[i]])));
 }
 
 std::string ListingFormatter::opening(const ListingRow* first) const

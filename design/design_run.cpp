@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "design/anode_swing.h"
+#include "design/decibels.h"
 #include "design/harmonics.h"
 #include "design/held_network.h"
 #include "design/ladder.h"
+#include "design/pulse_harmonics.h"
 #include "design/round_wire_coil.h"
 #include "design/tube_capacitance.h"
 
@@ -80,25 +83,40 @@ bool within_swing(Design& d)
     return false;
 }
 
-// The figures of the network at the output power: they need no coil.
-void add_figures(Design& d)
+// The level of a harmonic at the load relative to the carrier for the
+// conduction angle: the current's own ratio less the network's attenuation.
+std::optional<double> harmonic_level(double angle, int harmonic, double attenuation)
+{
+    const std::optional<double> ratio = pulse_harmonic_ratio(angle, harmonic);
+    if (!ratio) return std::nullopt;
+    return decibels(*ratio) - attenuation;
+}
+
+// The figures of the parts at the output power: they need no coil.
+void add_figures(Design& d, const Parts& parts)
 {
     const Entries& e = d.entries;
-    const Parts& parts = d.network.parts;
+    const double f = e.frequency, r_l = e.load_resistance;
     d.ratings = ladder_ratings(analyse_design(parts, e, d.methods.efficiency), e.anode_voltage);
     if (parts.size() >= 3) d.pi_ratings = pi_ratings(*d.ratings);
-    d.h2 = harmonic_attenuation(parts, e.frequency, e.load_resistance, 2);
-    d.h3 = harmonic_attenuation(parts, e.frequency, e.load_resistance, 3);
-    d.q_loaded = loaded_q(parts, e.frequency, e.load_resistance);
-    d.blocking = blocking_capacitor(d.ratings->power_out, d.network.anode_load_resistance,
-                                    e.frequency, d.methods.tube_c, e.anode_voltage);
+    d.h2 = skin_harmonic_attenuation(parts, f, r_l, 2);
+    d.h3 = skin_harmonic_attenuation(parts, f, r_l, 3);
+    d.q_loaded = loaded_q(parts, f, r_l);
+    const double r_a = d.network.anode_load_resistance;
+    d.h2_ra = source_harmonic_attenuation(parts, f, r_l, 2, r_a);
+    d.h3_ra = source_harmonic_attenuation(parts, f, r_l, 3, r_a);
+    if (const std::optional<double> angle = d.methods.conduction_angle) {
+        d.h2_dbc = harmonic_level(*angle, 2, *d.h2);
+        d.h3_dbc = harmonic_level(*angle, 3, *d.h3);
+    }
+    d.blocking =
+        blocking_capacitor(d.ratings->power_out, r_a, f, d.methods.tube_c, e.anode_voltage);
 }
 
 // The winding of the chosen turns of the wire, with the tank coil's RF peak
 // across them.
-void add_winding(Design& d, const Part& coil, const CoilSizes& sizes)
+void add_winding(Design& d, std::size_t index, const CoilSizes& sizes)
 {
-    const auto index = static_cast<std::size_t>(&coil - d.network.parts.data());
     const double peak = d.ratings->parts[index].peak_voltage;
     d.winding = winding_gap(d.coil->turns, *d.wire_wound, sizes, peak);
 }
@@ -145,7 +163,47 @@ void add_coil(Design& d, const CoilSizes& sizes, double power)
         return;
     }
     d.coil->turns = chosen.turns;
-    add_winding(d, *coil, sizes);
+    add_winding(d, static_cast<std::size_t>(coil - d.network.parts.data()), sizes);
+}
+
+// The Q0 the tank uses: the one given, or the coil's estimate held to its
+// ceiling; none when it is to be estimated and there is no coil.
+std::optional<std::pair<double, Q0Source>> chosen_q0(Design& d, const Part& coil)
+{
+    const CoilQChoice& choice = *d.methods.coil_q;
+    if (choice.given) return std::pair(*choice.given, Q0Source::given);
+    if (!d.coil || !d.sizes) return std::nullopt;
+    const double wire = choice.wire_diameter.value_or(d.wire_wound.value_or(d.coil->wire_diameter));
+    d.coil_q = estimate_coil_q(coil.value, d.entries.frequency, {*d.sizes, d.coil->turns, wire});
+    if (d.coil_q->estimate <= d.coil_q->ceiling)
+        return std::pair(d.coil_q->estimate, Q0Source::estimate);
+    return std::pair(d.coil_q->ceiling, Q0Source::ceiling);
+}
+
+// The network retuned for the coil's loss at the Q0, its figures in place of
+// the lossless network's; the refusal when no capacitors match.
+void add_tank(Design& d)
+{
+    const Parts& parts = d.network.parts;
+    const std::optional<TankPlaces> at = tank_places(parts);
+    if (!at) return;
+    const std::optional<std::pair<double, Q0Source>> q0 = chosen_q0(d, parts[at->coil]);
+    if (!q0) return;
+    const Entries& e = d.entries;
+    const double r = reactance(parts[at->coil], e.frequency) / q0->first;
+    std::optional<Parts> tuned = retune_for_coil_loss(parts, e.frequency, e.load_resistance,
+                                                      d.network.anode_load_resistance, r);
+    if (!tuned) {
+        d.refusal = {Reason::out_of_range, Quantity::unloaded_q, q0->first, 0};
+        return;
+    }
+    const double power = output_power(e, d.methods.efficiency);
+    const TankLoss loss = tank_loss(*tuned, at->coil, e.frequency, e.load_resistance, power);
+    const double c1 = (*tuned)[at->anode_capacitor].value;
+    const double c2 = (*tuned)[at->load_capacitor].value;
+    d.tank = TunedTank{q0->first, q0->second, std::move(*tuned), c1, c2, loss};
+    add_figures(d, d.tank->parts);
+    if (d.winding) add_winding(d, at->coil, *d.sizes);
 }
 
 }  // namespace
@@ -174,8 +232,9 @@ Design design_run(const Entries& entries, const Methods& methods,
     if (!fit_valve(d)) return d;
     if (std::isfinite(power)) d.supplied_power = power;
     if (!within_swing(d)) return d;
-    add_figures(d);
+    add_figures(d, d.network.parts);
     if (sizes) add_coil(d, *sizes, power);
+    if (methods.coil_q && passed(d.refusal)) add_tank(d);
     return d;
 }
 

@@ -7,7 +7,9 @@
 
 #include "design/blocking_capacitor.h"
 #include "design/coil.h"
+#include "design/coil_q.h"
 #include "design/exact_coil.h"
+#include "design/lossy_tank.h"
 #include "design/methods.h"
 #include "design/network_type.h"
 #include "design/quantities.h"
@@ -16,6 +18,22 @@
 #include "design/winding_gap.h"
 
 namespace pitank::design {
+
+// Where the Q0 that the tank's figures use comes from.
+enum class Q0Source {
+    given,
+    estimate,  // the coil's estimate, at most its ceiling
+    ceiling,   // the ceiling, below the estimate
+};
+
+// The network retuned for its coil's loss, and what the loss costs.
+struct TunedTank {
+    double q0;        // the one used
+    Q0Source source;  // where it comes from
+    Parts parts;      // with the coil's series resistance X_L / Q0 and the capacitors retuned
+    double c1, c2;    // pF, the retuned anode capacitor and the one after the coil
+    TankLoss loss;    // at the output power
+};
 
 // A design as far as it was made. A figure the run did not reach, or one it
 // dropped with a refused valve, is none.
@@ -40,6 +58,10 @@ struct Design {
     std::optional<WindingGap> winding;       // the chosen method's turns of that wire
     std::optional<BlockingCapacitor> blocking;  // Cp of the shunt feed, with the figures
     std::optional<double> anode_swing;          // the anode's RF peak over the supply
+    std::optional<CoilQ> coil_q;                // the coil's Q0 estimated, when asked
+    std::optional<TunedTank> tank;              // with a Q0; the figures above are then its parts'
+    std::optional<double> h2_ra, h3_ra;         // dB, the attenuation from a source of R_a
+    std::optional<double> h2_dbc, h3_dbc;       // dB, the levels at the load for cosine pulses
     Refusal refusal;                            // where the run stopped, none when all was made
 };
 
@@ -54,9 +76,13 @@ struct Design {
 // loaded Q by stored energy and the blocking capacitor; the classic coil of
 // the tank coil, the first inductor in the line, the exact and round-wire
 // turns beside it (the wire the methods give, or the classic coil's), and
-// the winding of the chosen method's turns. The first refusal stops the
-// run; an exact or round-wire coil that fails is a refusal only when it is
-// the method.
+// the winding of the chosen method's turns; with a Q0, given or estimated
+// from that coil (then at most its ceiling), the network retuned for the
+// coil's loss, whose ratings, harmonics, loaded Q and winding then replace
+// the lossless ones, refused as unloaded_q when no capacitors match; the
+// harmonics from a source of R_a, and with a conduction angle their levels
+// at the load. The first refusal stops the run; an exact or round-wire coil
+// that fails is a refusal only when it is the method.
 Design design_run(const Entries& entries, const Methods& methods = {},
                   const std::optional<CoilSizes>& sizes = std::nullopt);
 

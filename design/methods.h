@@ -17,6 +17,13 @@ enum class CoilMethod {
     round_wire,  // circular turns of round wire, each pair's mutual inductance
 };
 
+// The tank coil's unloaded Q, Q0: a number given, or estimated from the coil
+// as wound, which needs its sizes.
+struct CoilQChoice {
+    std::optional<double> given;          // none: estimated
+    std::optional<double> wire_diameter;  // mm, the estimate's wire; the coil's least when none
+};
+
 struct Methods {
     double efficiency = default_efficiency;     // anode efficiency, 0 to 1
     NetworkChoice network;                      // the R_a factor and the Q definition
@@ -29,6 +36,11 @@ struct Methods {
     std::optional<double> held_inductance;
     // mm: the wire the coil is wound with; the least the current needs when none.
     std::optional<double> wire_diameter;
+    // With a Q0 the network's capacitors are retuned for the coil's loss.
+    std::optional<CoilQChoice> coil_q;
+    // Degrees: the anode current as cosine pulses of this angle, for the
+    // harmonics' levels at the load.
+    std::optional<double> conduction_angle;
 };
 
 }  // namespace pitank::design

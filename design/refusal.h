@@ -54,6 +54,7 @@ enum class Quantity {
     anode_swing,          // the anode's RF peak over the supply
     // The resistance between a network's two sections.
     mid_resistance,
+    unloaded_q,  // the tank coil's Q0, with which no capacitors match R_a
 };
 
 // A part as a schematic names it: its element and its number among the

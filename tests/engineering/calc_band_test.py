@@ -289,19 +289,22 @@ class Text(unittest.TestCase):
 
 class Fields(unittest.TestCase):
     def test_new_fields_come_after_todays_in_order(self):
+        # The harmonics from a source of R_a come after all of these.
+        later = ["h2_ra_db", "h3_ra_db"]
         _, (plain,) = rows(TYPICAL)
         today = list(plain)[:list(plain).index("q_loaded")]
         # The network every design names comes after all the others.
-        self.assertEqual(list(plain)[len(today):], ["q_loaded", *WOUND_FIELDS, "network"])
+        self.assertEqual(list(plain)[len(today):], ["q_loaded", *later, *WOUND_FIELDS, "network"])
         cases = [(["--swr", "2"], SWR_FIELDS), (["--c1-min", "10"], C1_FIELDS),
                  (["--swr", "2", "--c1-min", "10"], SWR_FIELDS + C1_FIELDS)]
         for extra, fields in cases:
             with self.subTest(" ".join(extra)):
                 _, (row,) = rows([*TYPICAL, *extra])
-                self.assertEqual(list(row), today + ["q_loaded", *fields, *WOUND_FIELDS, "network"])
+                self.assertEqual(list(row),
+                                 today + ["q_loaded", *fields, *later, *WOUND_FIELDS, "network"])
         _, (band,) = rows([*WORKED, "-f", "14.0-14.35", "--swr", "2", "--c1-min", "10"])
         self.assertEqual(list(band), today + ["q_loaded", *SWR_FIELDS, *BAND_FIELDS, *C1_FIELDS,
-                                              *WOUND_FIELDS, "network"])
+                                              *later, *WOUND_FIELDS, "network"])
         status, out, _ = run([*TYPICAL, "--format", "json"])
         self.assertEqual(list(json.loads(out)[0]), list(plain))
 

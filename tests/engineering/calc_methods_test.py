@@ -23,7 +23,7 @@ TODAY = ("voltage_v current_ma q frequency_mhz load_ohm anode_load_ohm c1_pf l_u
          "diameter_cm length_cm turns wire_mm wire_fits status message").split()
 BEYOND = ("efficiency factor_k q_method power_out_w c1_peak_v c1_peak_dc_v c1_current_a "
           "l_current_a l_peak_v c2_peak_v c2_current_a h2_db h3_db tube_c_pf c1_net_pf "
-          "coil_method turns_classic turns_exact q_loaded").split()
+          "coil_method turns_classic turns_exact q_loaded h2_ra_db h3_ra_db").split()
 # The coil as wound (with a coil), the blocking capacitor and the anode's swing.
 WOUND_COIL = "turns_round_wire turn_gap_mm volts_per_turn_v gap_fits".split()
 WOUND = "cp_min_pf cp_current_a cp_rf_v cp_dc_v anode_swing".split()
