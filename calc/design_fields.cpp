@@ -508,9 +508,9 @@ DesignShape design_shape(const Request& r, bool any_band)
                        .c1_min = r.beyond.c1_min.has_value(),
                        .band = any_band,
                        .pi_l = pi_l_asked(r),
-                       .l2_coil = pi_l_asked(r) && r.l2_former_diameter.has_value()};
-    .q0 = r.methods.coil_q.has_value(), .pulses = r.methods.conduction_angle.has_value()
-};
+                       .l2_coil = pi_l_asked(r) && r.l2_former_diameter.has_value(),
+                       .q0 = r.methods.coil_q.has_value(),
+                       .pulses = r.methods.conduction_angle.has_value()};
 }
 
 Listing design_listing(const std::vector<DesignResult>& designs, const DesignShape& shape)
