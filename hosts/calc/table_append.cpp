@@ -28,17 +28,23 @@ std::string_view fault_text(design::TableFault fault)
                                                     : texts::table_no_header;
 }
 
-}  // namespace
-
-AppendReport append_rows(std::string_view file_name, const std::vector<design::TableRow>& rows)
+// What the output to the named file tells the user.
+AppendReport report_of(std::string_view file_name, const TableOutput& output)
 {
-    const TableOutput output = append_to_table(file_name, rows, TableFiles::tables);
     AppendReport report{output.outcome == TableOutcome::written,
                         torn_end_message(file_name, output.torn)};
     if (output.outcome == TableOutcome::failed) report.messages += texts::append_failed(file_name);
     if (output.outcome == TableOutcome::not_a_table)
         report.messages += texts::not_a_table(file_name, fault_text(output.fault));
     return report;
+}
+
+}  // namespace
+
+AppendReport append_rows(std::string_view file_name, PendingRows& rows)
+{
+    if (!rows.kept()) return {false, texts::rows_not_kept(file_name)};
+    return report_of(file_name, append_to_table(file_name, rows, TableFiles::tables));
 }
 
 }  // namespace pitank::calculator
