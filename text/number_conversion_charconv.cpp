@@ -1,3 +1,4 @@
+#include <array>
 #include <charconv>
 #include <vector>
 
@@ -36,12 +37,26 @@ bool overflows(std::string_view s)
     return exponent > 0;
 }
 
+// The text that write puts between the two ends it is given, room bytes
+// apart: on the stack when they fit there, as nearly every number's do, so
+// that a listing of millions of numbers makes no buffer for each.
+template <class Write>
+std::string written(std::size_t room, Write write)
+{
+    constexpr std::size_t on_stack = 512;
+    if (room <= on_stack) {
+        std::array<char, on_stack> buffer;  // to_chars sets every byte that is read
+        return std::string(buffer.data(), write(buffer.data(), buffer.data() + room));
+    }
+    std::vector<char> buffer(room);
+    return std::string(buffer.data(), write(buffer.data(), buffer.data() + room));
+}
+
 std::string formatted(double x, std::chars_format format, int decimals)
 {
-    std::vector<char> buffer(room_for(decimals));
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, format, decimals);
-    return std::string(buffer.data(), result.ptr);
+    return written(room_for(decimals), [&](char* first, char* last) {
+        return std::to_chars(first, last, x, format, decimals).ptr;
+    });
 }
 }  // namespace
 
@@ -75,9 +90,8 @@ std::string general_text(double x, int digits)
 
 std::string shortest_text(double x)
 {
-    std::vector<char> buffer(room_for(0));
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-    return std::string(buffer.data(), result.ptr);
+    return written(room_for(0),
+                   [&](char* first, char* last) { return std::to_chars(first, last, x).ptr; });
 }
 
 }  // namespace pitank::conversion
