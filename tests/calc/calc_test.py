@@ -880,21 +880,21 @@ class OutputBeforeTheTable(unittest.TestCase):
         self.assertIn("the listing stands, and the table was left as it was", err)
 
     def test_the_rows_wait_in_a_temporary_file_not_in_memory(self):
-        # 200 001 rows take 100 MB held in memory; the address space given
+        # 100 001 rows take 50 MB held in memory; the address space given
         # is only enough for the program (none under the sanitizers).
         def limited():
             if not os.environ.get("PITANK_SANITIZED"):
-                resource.setrlimit(resource.RLIMIT_AS, (48 << 20, 48 << 20))
-        p = subprocess.run([CALC, *self.BANDS[:6], "-R", "75", "--sweep", "3:23:0.0001",
+                resource.setrlimit(resource.RLIMIT_AS, (24 << 20, 24 << 20))
+        p = subprocess.run([CALC, *self.BANDS[:6], "-R", "75", "--sweep", "3:13:0.0001",
                             "--format", "csv", "--fields", "frequency_mhz", "--append", self.path],
                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120,
                            preexec_fn=limited)
         self.assertEqual((p.returncode, p.stderr), (0, b""))
         lines = table_lines(self.path)
-        self.assertEqual(len(lines), 6 + 200001)
+        self.assertEqual(len(lines), 6 + 100001)
         self.assertEqual({len(line) for line in lines[6:]}, {153})
         self.assertEqual(cells(lines[6].decode("cp866"))[3], "3.00")
-        self.assertEqual(cells(lines[-1].decode("cp866"))[3], "23.00")
+        self.assertEqual(cells(lines[-1].decode("cp866"))[3], "13.00")
 
     def test_rows_that_cannot_wait_in_a_temporary_file_append_nothing(self):
         calc(*self.BANDS, "--append", self.path)
