@@ -382,13 +382,18 @@ class Bench:
         """10^6 designs as csv from a file against the C program of the same
         arithmetic, and --table of 10^6 rows against iconv (10^4 in --quick)."""
         count = 10**4 if self.quick else 10**6
-        listed = os.path.join(self.work, "frequencies.txt")
-        with open(listed, "w") as f:
-            f.writelines(f"{3 + i * 25 / count:.6f}\n" for i in range(count))
+        frequencies = [f"{3 + i * 25 / count:.6f}\n" for i in range(count)]
         v, i, q, r = CSV_ENTRIES
-        calc = [self.calc, "-V", v, "-I", i, "-Q", q, "-R", r, "-f", "@" + listed, "--format", "csv"]
-        peer = [self.pi_csv, v, i, q, r, listed]
-        self.same_designs(calc, peer)
+
+        def commands(name, listed):
+            path = os.path.join(self.work, name)
+            with open(path, "w") as f:
+                f.writelines(listed)
+            return ([self.calc, "-V", v, "-I", i, "-Q", q, "-R", r, "-f", "@" + path, "--format", "csv"],
+                    [self.pi_csv, v, i, q, r, path])
+
+        self.same_designs(*commands("sample.txt", frequencies[:: count // 200]))
+        calc, peer = commands("frequencies.txt", frequencies)
         (ours, ours_peak), (theirs, theirs_peak) = self.side_by_side(calc, peer)
         ratio = ours / theirs
         self.row(f"7 {count} designs as csv from -f @FILE", f"{ours:.2f} s", f"{theirs:.2f} s (C, %.17g)",
@@ -398,7 +403,7 @@ class Bench:
                  ours_peak < TARGET_CSV_RSS_KIB)
 
         table = os.path.join(self.work, "scale.tbl")
-        subprocess.run(calc[:-2] + ["--append", table], stdout=subprocess.DEVNULL, check=True,
+        subprocess.run(calc + ["--append", table], stdout=subprocess.DEVNULL, check=True,
                        cwd=self.work, env=self.env)
         (ours, ours_peak), (theirs, theirs_peak) = self.side_by_side(
             [self.calc, "--table", table], ["iconv", "-f", "CP866", "-t", "UTF-8", table])
@@ -414,7 +419,7 @@ class Bench:
         shown = []
         for argv in (calc, peer):
             out = subprocess.run(argv, capture_output=True, check=True, cwd=self.work, env=self.env).stdout
-            shown.append(out.decode().split("\r\n")[:200])
+            shown.append(out.decode().split("\r\n"))
         if shown[0][0] != shown[1][0] or len(shown[0]) != len(shown[1]):
             raise MeasureError("the C peer does not list the columns of pitank-calc's csv")
         for ours, theirs in zip(shown[0][1:], shown[1][1:]):

@@ -150,8 +150,8 @@ int design_all(const Request& r)
         add_band_figures(d, f.band, r.beyond);
         if (d.status != Status::ok)
             refused = true;
-        else if (r.append_file)      // the table's rows only when they are asked for
-            rows.add(table_row(d));  // one it cannot keep is told at the append
+        else if (r.append_file)  // the table's rows only when they are asked for
+            rows.add(table_row(d));
         if (!streamed) {
             designs.push_back(std::move(d));
             return true;
