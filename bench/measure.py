@@ -3,8 +3,10 @@
 
 Every figure comes from this run, taken side by side with its peer where the
 target names one: Debian's dialog for the terminal, /bin/true for starting a
-process. Programs are pinned to one processor; the driver runs on another
-when there is one.
+process, a C program of the same arithmetic for pitank-calc's csv (pi_csv,
+built beside the programs) and iconv for its --table. Programs are pinned to
+one processor; the driver runs on another when there is one. What hyperfine
+warns of is printed under the table.
 
     measure.py BUILD_DIR [--quick]
 
@@ -55,6 +57,11 @@ TARGET_ROAD_RATIO = 1.5
 TARGET_BATCH_RUNS = 300
 TARGET_RSS_RATIO = 1.5
 TARGET_BATCH_RSS_KIB = 8 * 1024
+TARGET_CSV_RATIO = 1.2
+TARGET_CSV_RSS_KIB = 10 * 1024
+TARGET_TABLE_RATIO = 2.0
+# The entries of the designs that pitank-calc and its C peer both make.
+CSV_ENTRIES = ["2000", "400", "12", "75"]
 
 
 class MeasureError(Exception):
@@ -67,8 +74,9 @@ class Bench:
         self.pitank = os.path.join(build, "pitank")
         self.batch = os.path.join(build, "pitank-batch")
         self.calc = os.path.join(build, "pitank-calc")
+        self.pi_csv = os.path.join(build, "pi_csv")
         self.quick = quick
-        for exe in (self.pitank, self.batch, self.calc):
+        for exe in (self.pitank, self.batch, self.calc, self.pi_csv):
             if not os.access(exe, os.X_OK):
                 raise MeasureError(f"{exe} is not built")
         for tool in ("dialog", "hyperfine", "/usr/bin/time"):
@@ -87,6 +95,8 @@ class Bench:
         # every figure; a driver chosen by the caller is kept.
         self.env.setdefault("SDL_AUDIODRIVER", "dummy")
         self.rows = []
+        # What hyperfine warned of, for each row: shown under the table.
+        self.warnings = []
 
     def cleanup(self):
         shutil.rmtree(self.work, ignore_errors=True)
@@ -227,35 +237,48 @@ class Bench:
 
     # ------------------------------------------------------------ 4 batch
 
-    def runs_per_second(self, commands, folder):
-        """Runs per second of each shell command, on one core, by hyperfine."""
-        report = os.path.join(self.work, f"hyperfine-{folder}.json")
-        runs = ["--runs", "60", "--warmup", "5"] if self.quick else ["--min-runs", "400", "--warmup", "30"]
-        run = subprocess.run(
-            ["taskset", "-c", str(self.cpu), "hyperfine", "--style", "none", "--shell", "bash", "--export-json", report]
-            + runs
-            + commands,
-            cwd=self.folder(folder),
-            env=self.env,
-            capture_output=True,
-            text=True,
-        )
-        if run.returncode != 0:
-            raise MeasureError(f"hyperfine failed: {run.stderr.strip()}")
-        with open(report) as f:
-            results = json.load(f)["results"]
-        # The median: a run that another process on the machine delayed
-        # says nothing of the program.
-        return [1 / r["median"] for r in results]
+    def started_per_second(self, row, commands, folder, failing=False):
+        """Runs per second of each command, on one core, by hyperfine with no
+        shell between it and the program (a shell's start, which hyperfine
+        takes off, is as long as the program's): rounds of the commands in
+        turn, each round in the other order, so that all meet the same
+        machine. failing: a status other than 0 is the program's own."""
+        rounds, runs = (4, 15) if self.quick else (12, 40)
+        times = [[] for _ in commands]
+        for n in range(rounds):
+            order = list(range(len(commands)))[:: 1 if n % 2 == 0 else -1]
+            report = os.path.join(self.work, f"hyperfine-{folder}-{n}.json")
+            run = subprocess.run(
+                ["taskset", "-c", str(self.cpu), "hyperfine", "--style", "none", "-N", "--export-json", report,
+                 "--runs", str(runs), "--warmup", "3"]
+                + (["--ignore-failure"] if failing else [])
+                + [commands[k] for k in order],
+                cwd=self.folder(folder),
+                env=self.env,
+                capture_output=True,
+                text=True,
+            )
+            if run.returncode != 0:
+                raise MeasureError(f"hyperfine failed: {run.stderr.strip()}")
+            self.hyperfine_warnings(row, run.stdout + run.stderr)
+            with open(report) as f:
+                for k, result in zip(order, json.load(f)["results"]):
+                    times[k] += result["times"]
+        return [1 / statistics.median(t) for t in times]
+
+    def hyperfine_warnings(self, row, output):
+        for line in output.splitlines():
+            line = line.strip()
+            if line.startswith("Warning") and (row, line) not in self.warnings:
+                self.warnings.append((row, line))
 
     def batch_runs(self):
-        keys = os.path.join(self.work, "road.keys")
-        with open(keys, "wb") as f:
-            f.write(ROAD)
-        commands = [f"{self.batch} < {keys} > /dev/null 2>&1", f"/bin/true < {keys} > /dev/null 2>&1"]
-        ours, peer = self.runs_per_second(commands, "batch")
+        # With no keys the program starts, shows its first screen, finds its
+        # input at an end and stops with status 3.
+        row = "4 batch start-up to the first key, one core"
+        ours, peer = self.started_per_second(row, [self.batch, "/bin/true"], "batch", failing=True)
         self.row(
-            "4 batch typical road, one core",
+            row,
             f"{ours:.0f} runs/s",
             f"{peer:.0f} runs/s (/bin/true)",
             f"{ours / peer:.2f}",
@@ -292,6 +315,8 @@ class Bench:
                 ours <= TARGET_RSS_RATIO * dialog,
             )
         report = os.path.join(self.work, "time.txt")
+        with open(os.path.join(self.work, "road.keys"), "wb") as keys:
+            keys.write(ROAD)
         with open(os.path.join(self.work, "road.keys"), "rb") as keys:
             subprocess.run(
                 ["/usr/bin/time", "-v", "-o", report, self.batch],
@@ -312,9 +337,9 @@ class Bench:
         """pitank-calc designing all nine bands with the coil, runs per second
         beside /bin/true, and its peak memory."""
         argv = [self.calc] + CALC_BANDS
-        commands = [" ".join(argv) + " > /dev/null 2>&1", "/bin/true > /dev/null 2>&1"]
-        ours, peer = self.runs_per_second(commands, "calc")
-        self.row("6 pitank-calc --bands with the coil, one core", f"{ours:.0f} runs/s", f"{peer:.0f} runs/s (/bin/true)", f"{ours / peer:.2f}", None)
+        row = "6 pitank-calc --bands with the coil, one core"
+        ours, peer = self.started_per_second(row, [" ".join(argv), "/bin/true"], "calc")
+        self.row(row, f"{ours:.0f} runs/s", f"{peer:.0f} runs/s (/bin/true)", f"{ours / peer:.2f}", None)
         memory = os.path.join(self.work, "time-calc.txt")
         subprocess.run(
             ["/usr/bin/time", "-v", "-o", memory] + argv,
@@ -326,6 +351,87 @@ class Bench:
         )
         peak = time_v_peak(memory)
         self.row("6 pitank-calc --bands peak memory", f"{peak / 1024:.1f} MiB", "", "", None)
+
+    # ------------------------------------------------------------ 7 at scale
+
+    def side_by_side(self, ours, peer):
+        """Medians of seconds and peaks of the two commands, run in turn."""
+        runs = 1 if self.quick else 3
+        figures = {0: [], 1: []}
+        for _ in range(runs):
+            for k, argv in ((0, ours), (1, peer)):
+                figures[k].append(self.timed(argv))
+        return [(statistics.median(t for t, _ in figures[k]), max(m for _, m in figures[k])) for k in (0, 1)]
+
+    def timed(self, argv):
+        """Seconds and peak memory (KiB) of one run, as /usr/bin/time -v tells
+        them, on the programs' processor, its output thrown away."""
+        report = os.path.join(self.work, "time-scale.txt")
+        started = time.perf_counter()
+        subprocess.run(
+            ["taskset", "-c", str(self.cpu), "/usr/bin/time", "-v", "-o", report] + argv,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+            cwd=self.work,
+            env=self.env,
+            check=True,
+        )
+        return time.perf_counter() - started, time_v_peak(report)
+
+    def scale(self):
+        """10^6 designs as csv from a file against the C program of the same
+        arithmetic, and --table of 10^6 rows against iconv (10^4 in --quick)."""
+        count = 10**4 if self.quick else 10**6
+        frequencies = [f"{3 + i * 25 / count:.6f}\n" for i in range(count)]
+        v, i, q, r = CSV_ENTRIES
+
+        def commands(name, listed):
+            path = os.path.join(self.work, name)
+            with open(path, "w") as f:
+                f.writelines(listed)
+            return ([self.calc, "-V", v, "-I", i, "-Q", q, "-R", r, "-f", "@" + path, "--format", "csv"],
+                    [self.pi_csv, v, i, q, r, path])
+
+        self.same_designs(*commands("sample.txt", frequencies[:: count // 200]))
+        calc, peer = commands("frequencies.txt", frequencies)
+        (ours, ours_peak), (theirs, theirs_peak) = self.side_by_side(calc, peer)
+        ratio = ours / theirs
+        self.row(f"7 {count} designs as csv from -f @FILE", f"{ours:.2f} s", f"{theirs:.2f} s (C, %.17g)",
+                 f"{ratio:.2f}", ratio <= TARGET_CSV_RATIO)
+        self.row(f"7 {count} designs as csv, peak memory", f"{ours_peak / 1024:.1f} MiB",
+                 f"{theirs_peak / 1024:.1f} MiB (C)", f"< {TARGET_CSV_RSS_KIB // 1024} MiB",
+                 ours_peak < TARGET_CSV_RSS_KIB)
+
+        table = os.path.join(self.work, "scale.tbl")
+        subprocess.run(calc + ["--append", table], stdout=subprocess.DEVNULL, check=True,
+                       cwd=self.work, env=self.env)
+        (ours, ours_peak), (theirs, theirs_peak) = self.side_by_side(
+            [self.calc, "--table", table], ["iconv", "-f", "CP866", "-t", "UTF-8", table])
+        ratio = ours / theirs
+        self.row(f"7 --table of {count} rows", f"{ours:.2f} s", f"{theirs:.2f} s (iconv -f CP866)",
+                 f"{ratio:.2f}", ratio <= TARGET_TABLE_RATIO)
+        self.row(f"7 --table of {count} rows, peak memory", f"{ours_peak / 1024:.1f} MiB",
+                 f"{theirs_peak / 1024:.1f} MiB (iconv)", "", None)
+
+    def same_designs(self, calc, peer):
+        """The C program is a peer only while it makes the same designs: its
+        columns, and its numbers to the last digits that %.17g may differ in."""
+        shown = []
+        for argv in (calc, peer):
+            out = subprocess.run(argv, capture_output=True, check=True, cwd=self.work, env=self.env).stdout
+            shown.append(out.decode().split("\r\n"))
+        if shown[0][0] != shown[1][0] or len(shown[0]) != len(shown[1]):
+            raise MeasureError("the C peer does not list the columns of pitank-calc's csv")
+        for ours, theirs in zip(shown[0][1:], shown[1][1:]):
+            for a, b in zip(ours.split(","), theirs.split(",")):
+                try:
+                    x, y = float(a), float(b)
+                except ValueError:
+                    if a != b:
+                        raise MeasureError(f"the C peer's design differs: {a!r} and {b!r}")
+                    continue
+                if abs(x - y) > 1e-12 * max(abs(x), abs(y)):
+                    raise MeasureError(f"the C peer's design differs: {a} and {b}")
 
 
 def has_terminfo(term):
@@ -367,6 +473,7 @@ def main():
         bench.batch_runs()
         bench.memory()
         bench.calc_runs()
+        bench.scale()
     except (MeasureError, SessionError, OSError, subprocess.SubprocessError, ValueError, RuntimeError) as e:
         print_table(bench.rows) if bench.rows else None
         print(f"bench: measuring failed: {e}", file=sys.stderr)
@@ -374,6 +481,8 @@ def main():
     finally:
         bench.cleanup()
     print_table(bench.rows)
+    for row, warning in bench.warnings:
+        print(f"hyperfine, {row}: {warning}")
     return 0
 
 

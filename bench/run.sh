@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # pitank's performance against its targets, measured side by side with
-# Debian's dialog and /bin/true, printed as one table.
+# Debian's dialog, /bin/true, iconv and a C program of pitank-calc's
+# arithmetic, printed as one table.
 #
 #   bench/run.sh [--quick] [BUILD_DIR]
 #
-# BUILD_DIR is the build folder with pitank, pitank-batch and pitank-calc (default:
+# BUILD_DIR is the build folder with pitank, pitank-batch, pitank-calc and pi_csv (default:
 # build/ beside this folder). --quick waits 2 s instead of 10 s and repeats
 # less; CI uses it to keep the script working. A missed target is a "no" in
 # the table, not a failure: the status is 0 whenever everything could be
@@ -24,11 +25,11 @@ for arg in "$@"; do
 done
 
 missing=()
-for tool in python3 dialog hyperfine taskset /usr/bin/time; do
+for tool in python3 dialog hyperfine taskset /usr/bin/time iconv; do
   command -v "$tool" > /dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "bench/run.sh: missing ${missing[*]} (Debian: python3 dialog hyperfine util-linux time)" >&2
+  echo "bench/run.sh: missing ${missing[*]} (Debian: python3 dialog hyperfine util-linux time libc-bin)" >&2
   exit 2
 fi
 

@@ -167,6 +167,13 @@ std::string output_failed_nothing_appended(std::string_view file)
                   {program_name, file});
 }
 
+std::string rows_not_kept(std::string_view file)
+{
+    return filled(tr("%s: the rows for %s cannot be kept in a temporary file; nothing was "
+                     "appended\n"),
+                  {program_name, file});
+}
+
 std::string not_a_table(std::string_view file, std::string_view why)
 {
     return filled(tr("%s: %s: not a pitank table: %s; nothing was appended\n"),

@@ -101,6 +101,9 @@ inline constexpr std::string_view output_failed =
     translatable("pitank-calc: the output cannot be written\n");
 // Standard output did not take the listing, so the rows were not appended.
 std::string output_failed_nothing_appended(std::string_view file);
+// The rows for the table file could not be kept in a temporary file on
+// their way to it, so none were appended.
+std::string rows_not_kept(std::string_view file);
 // An existing file that is no table to add rows to, and why; nothing added.
 std::string not_a_table(std::string_view file, std::string_view why);
 inline constexpr std::string_view table_no_header =

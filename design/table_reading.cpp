@@ -1,5 +1,6 @@
 #include "design/table_reading.h"
 
+#include <array>
 #include <string>
 
 #include "text/numbers.h"
@@ -36,6 +37,23 @@ const ZeroRow& zero_row()
         return r;
     }();
     return row;
+}
+
+// Where each cell of a row line begins: the same in every row, so found
+// once rather than for every line read.
+const std::array<std::size_t, row_cells>& cell_starts()
+{
+    static const std::array<std::size_t, row_cells> starts = [] {
+        const auto& [marks, whole] = zero_row();
+        std::array<std::size_t, row_cells> at{};
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < row_cells; ++i) {
+            at[i] = whole.find(marks.cells[i], from);
+            from = at[i] + cell_width;
+        }
+        return at;
+    }();
+    return starts;
 }
 
 // The header as a file holds it, with its line ends.
@@ -87,12 +105,12 @@ std::optional<RowValues> read_row_line(std::string_view line)
 {
     if (line.size() != line_width) return std::nullopt;
     const auto& [marks, whole] = zero_row();
+    const std::string_view borders(whole);
     RowValues values;
     std::size_t at = 0;
     for (std::size_t i = 0; i < row_cells; ++i) {
-        const std::size_t cell_at = whole.find(marks.cells[i], at);
-        if (line.substr(at, cell_at - at) != std::string_view(whole).substr(at, cell_at - at))
-            return std::nullopt;
+        const std::size_t cell_at = cell_starts()[i];
+        if (line.substr(at, cell_at - at) != borders.substr(at, cell_at - at)) return std::nullopt;
         const std::string_view cell = line.substr(cell_at, cell_width);
         if (cell == marks.cells[i]) {
             values[i] = std::nullopt;
@@ -102,7 +120,7 @@ std::optional<RowValues> read_row_line(std::string_view line)
         }
         at = cell_at + cell_width;
     }
-    if (line.substr(at) != std::string_view(whole).substr(at)) return std::nullopt;
+    if (line.substr(at) != borders.substr(at)) return std::nullopt;
     return values;
 }
 

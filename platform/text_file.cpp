@@ -163,6 +163,20 @@ void write_line(TextFile& f)
     write_text(f, "\r\n");
 }
 
+void send_held(TextFile& f)
+{
+    if (pending_code != 0) return;
+    if (!f.shared.is_open() || f.mode != FileMode::output) {
+        set_io_code(io_file_not_open);
+        return;
+    }
+    if (const int error = f.shared.write(f.pending_bytes); error != 0) {
+        set_io_code(io_code_for(error, io_disk_write_error));
+        return;
+    }
+    f.pending_bytes.clear();
+}
+
 void close(TextFile& f)
 {
     const FileMode mode = f.mode;

@@ -51,6 +51,10 @@ std::string read_held(TextFile& f, std::int64_t offset, std::size_t count);
 // had: file_length then gives that length, and abandon puts the file back
 // as cut.
 void cut_held(TextFile& f, std::int64_t length);
+// Sends what was written so far to a file that append_exclusive holds, and
+// keeps holding it for more: a long output goes out in pieces under one lock.
+// On a failure the code is pending and the file stays held for abandon.
+void send_held(TextFile& f);
 // Sends what was written and closes the file; while a code is pending it
 // only lets the file go. A file opened by append_exclusive whose bytes did
 // not all go out stays held for abandon.

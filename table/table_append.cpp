@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace pitank {
 
@@ -67,6 +68,40 @@ bool mend_end(TextFile& file, const design::TableEnd& end)
     return io_result() == 0;
 }
 
+// Bytes of pending rows copied at a time: few writes, little memory.
+constexpr std::size_t copied_piece = 64 * 1024;
+
+// The output every append makes: the file held, its end checked and mended,
+// the header when it has none, the rows that write_rows writes (false when
+// they could not all be had), and the file closed, or put back as it was.
+template <class WriteRows>
+TableOutput append_through(std::string_view file_name, TableFiles files, WriteRows write_rows)
+{
+    TextFile file;
+    assign(file, file_name);
+    TableOutput output;
+    if (!open_table_file(file)) return given_up(file, output, TableOutcome::failed);
+    const design::TableEnd end = held_table_end(file);
+    if (io_result() != 0) return given_up(file, output, TableOutcome::failed);
+    if (files == TableFiles::tables && end.fault != design::TableFault::none) {
+        output.fault = end.fault;
+        return given_up(file, output, TableOutcome::not_a_table);
+    }
+    if (!mend_end(file, end)) return given_up(file, output, TableOutcome::failed);
+    output.torn = end.torn;
+    if (file_length(file) == 0) write_header_lines(file);
+    if (!write_rows(file)) return given_up(file, output, TableOutcome::failed);
+    close(file);  // the file's bytes go out here, so a full disk shows here
+    if (io_result() != 0) {
+        // Nothing half-written stays behind: the file is as it was before
+        // (without the torn end). A file that cannot be put back is still
+        // told as a failed output, and nothing more is written to it.
+        return given_up(file, output, TableOutcome::failed);
+    }
+    output.outcome = TableOutcome::written;
+    return output;
+}
+
 }  // namespace
 
 void write_header_lines(TextFile& file)
@@ -87,29 +122,27 @@ void write_row_line(TextFile& file, const design::TableRow& row)
 TableOutput append_to_table(std::string_view file_name, std::span<const design::TableRow> rows,
                             TableFiles files)
 {
-    TextFile file;
-    assign(file, file_name);
-    TableOutput output;
-    if (!open_table_file(file)) return given_up(file, output, TableOutcome::failed);
-    const design::TableEnd end = held_table_end(file);
-    if (io_result() != 0) return given_up(file, output, TableOutcome::failed);
-    if (files == TableFiles::tables && end.fault != design::TableFault::none) {
-        output.fault = end.fault;
-        return given_up(file, output, TableOutcome::not_a_table);
-    }
-    if (!mend_end(file, end)) return given_up(file, output, TableOutcome::failed);
-    output.torn = end.torn;
-    if (file_length(file) == 0) write_header_lines(file);
-    for (const design::TableRow& row : rows) write_row_line(file, row);
-    close(file);  // the file's bytes go out here, so a full disk shows here
-    if (io_result() != 0) {
-        // Nothing half-written stays behind: the file is as it was before
-        // (without the torn end). A file that cannot be put back is still
-        // told as a failed output, and nothing more is written to it.
-        return given_up(file, output, TableOutcome::failed);
-    }
-    output.outcome = TableOutcome::written;
-    return output;
+    return append_through(file_name, files, [rows](TextFile& file) {
+        for (const design::TableRow& row : rows) write_row_line(file, row);
+        return true;
+    });
+}
+
+TableOutput append_to_table(std::string_view file_name, PendingRows& rows, TableFiles files)
+{
+    if (!rows.rewind()) return TableOutput{};
+    return append_through(file_name, files, [&rows](TextFile& file) {
+        // A piece at a time, so that no more than one is ever in memory.
+        std::vector<char> piece(copied_piece);
+        for (;;) {
+            const auto got = rows.read(piece);
+            if (!got) return false;
+            if (*got == 0) return true;
+            write_text(file, {piece.data(), *got});
+            send_held(file);
+            if (io_result() != 0) return false;
+        }
+    });
 }
 
 }  // namespace pitank

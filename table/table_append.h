@@ -10,6 +10,7 @@
 #include "design/table_reading.h"
 #include "design/table_text.h"
 #include "platform/text_file.h"
+#include "table/pending_rows.h"
 
 namespace pitank {
 
@@ -40,5 +41,10 @@ void write_row_line(TextFile& file, const design::TableRow& row);
 // line end gets it. A file that TableFiles refuses is left untouched.
 TableOutput append_to_table(std::string_view file_name, std::span<const design::TableRow> rows,
                             TableFiles files);
+
+// The same append, of the rows waiting in the temporary file: they are
+// copied in pieces while the file is held once, and a read of them that
+// fails puts the file back as it was before the first.
+TableOutput append_to_table(std::string_view file_name, PendingRows& rows, TableFiles files);
 
 }  // namespace pitank

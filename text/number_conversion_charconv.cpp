@@ -1,4 +1,8 @@
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "text/number_conversion.h"
@@ -36,12 +40,70 @@ bool overflows(std::string_view s)
     return exponent > 0;
 }
 
+// The text that write puts between the two ends it is given, room bytes
+// apart: on the stack when they fit there, as nearly every number's do, so
+// that a listing of millions of numbers makes no buffer for each.
+template <class Write>
+std::string written(std::size_t room, Write write)
+{
+    constexpr std::size_t on_stack = 512;
+    if (room <= on_stack) {
+        std::array<char, on_stack> buffer;  // to_chars sets every byte that is read
+        return std::string(buffer.data(), write(buffer.data(), buffer.data() + room));
+    }
+    std::vector<char> buffer(room);
+    return std::string(buffer.data(), write(buffer.data(), buffer.data() + room));
+}
+
+// x in fixed point with up to three decimals, when x times ten to them is
+// below 2^53, as nearly every figure of a listing is: its exact binary value
+// scaled and rounded to a whole number, ties to the even one, in integer
+// arithmetic, which takes a fraction of the time of the general way. None
+// elsewhere.
+std::optional<std::string> small_fixed(double x, int decimals)
+{
+    constexpr int most_decimals = 3;  // 2^53 times 10^3 is below 2^63
+    if (decimals < 0 || decimals > most_decimals || !std::isfinite(x)) return std::nullopt;
+    std::uint64_t scale = 1;
+    for (int d = 0; d < decimals; ++d) scale *= 10;
+    const double size = std::fabs(x);
+    if (!(size * static_cast<double>(scale) < 0x1p53)) return std::nullopt;
+    int exponent = 0;
+    const double fraction = std::frexp(size, &exponent);  // in [0.5, 1), or 0
+    // size is mantissa times two to the exponent, both exactly.
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    exponent -= 53;
+    const std::uint64_t scaled = mantissa * scale;
+    std::uint64_t whole = 0;  // a shift of 64 or more leaves less than a half
+    if (exponent >= 0) {
+        whole = scaled << exponent;
+    } else if (exponent > -64) {
+        const int shift = -exponent;
+        const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+        const std::uint64_t rest = scaled & ((half << 1) - 1);
+        whole = scaled >> shift;
+        if (rest > half || (rest == half && whole % 2 == 1)) ++whole;
+    }
+    // The digits from the last, the point after `decimals` of them, and at
+    // least one whole digit.
+    std::array<char, 32> buffer;
+    char* const end = buffer.data() + buffer.size();
+    char* first = end;
+    int digits = 0;
+    do {
+        *--first = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+        if (++digits == decimals) *--first = '.';
+    } while (whole != 0 || digits <= decimals);
+    if (std::signbit(x)) *--first = '-';
+    return std::string(first, end);
+}
+
 std::string formatted(double x, std::chars_format format, int decimals)
 {
-    std::vector<char> buffer(room_for(decimals));
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, format, decimals);
-    return std::string(buffer.data(), result.ptr);
+    return written(room_for(decimals), [&](char* first, char* last) {
+        return std::to_chars(first, last, x, format, decimals).ptr;
+    });
 }
 }  // namespace
 
@@ -60,6 +122,7 @@ std::optional<double> nearest_double(std::string_view text)
 
 std::string fixed_text(double x, int decimals)
 {
+    if (auto text = small_fixed(x, decimals)) return *std::move(text);
     return formatted(x, std::chars_format::fixed, decimals);
 }
 
@@ -75,9 +138,8 @@ std::string general_text(double x, int digits)
 
 std::string shortest_text(double x)
 {
-    std::vector<char> buffer(room_for(0));
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
-    return std::string(buffer.data(), result.ptr);
+    return written(room_for(0),
+                   [&](char* first, char* last) { return std::to_chars(first, last, x).ptr; });
 }
 
 }  // namespace pitank::conversion

@@ -128,7 +128,12 @@ int design_all(const Request& r)
     }
 
     std::vector<DesignResult> designs;  // the text table's, for its widths
-    std::vector<design::TableRow> rows;
+    // The table's rows wait in a temporary file until the listing is whole.
+    PendingRows rows;
+    if (r.append_file && !rows.open()) {
+        complain(texts::rows_not_kept(*r.append_file));
+        return status_refused;
+    }
     bool refused = false;
     // csv and json go out as the designs are made.
     std::optional<ListingFormatter> streamed;
@@ -142,7 +147,7 @@ int design_all(const Request& r)
         if (d.status != Status::ok)
             refused = true;
         else if (r.append_file)  // the table's rows only when they are asked for
-            rows.push_back(table_row(d));
+            rows.add(table_row(d));
         if (!streamed) {
             designs.push_back(std::move(d));
             return true;
@@ -160,7 +165,7 @@ int design_all(const Request& r)
         complain(*failure);
         return status_refused;
     }
-    const bool appending = r.append_file && !rows.empty();
+    const bool appending = r.append_file && (rows.count() > 0 || !rows.kept());
     if (!std::cout) {
         // A script that runs it again must not find the rows in twice.
         complain(appending ? texts::output_failed_nothing_appended(*r.append_file)

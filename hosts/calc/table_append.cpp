@@ -6,15 +6,25 @@
 
 namespace pitank::calculator {
 
-AppendReport append_rows(std::string_view file_name, const std::vector<design::TableRow>& rows)
+namespace {
+
+// What the output to the named file tells the user.
+AppendReport report_of(std::string_view file_name, const TableOutput& output)
 {
-    const TableOutput output = append_to_table(file_name, rows, TableFiles::tables);
     AppendReport report{output.outcome == TableOutcome::written,
                         mended_end_words(file_name, output.torn)};
     if (output.outcome == TableOutcome::failed) report.messages += texts::append_failed(file_name);
     if (output.outcome == TableOutcome::not_a_table)
         report.messages += not_a_table_words(file_name, output.fault);
     return report;
+}
+
+}  // namespace
+
+AppendReport append_rows(std::string_view file_name, PendingRows& rows)
+{
+    if (!rows.kept()) return {false, texts::rows_not_kept(file_name)};
+    return report_of(file_name, append_to_table(file_name, rows, TableFiles::tables));
 }
 
 }  // namespace pitank::calculator

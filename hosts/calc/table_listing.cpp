@@ -63,6 +63,7 @@ double tenth(double cell)
 ListingRow listing_row(const design::RowValues& values)
 {
     ListingRow row;
+    row.values.reserve(values.size());
     for (std::size_t c = 0; c < values.size(); ++c) {
         const auto& cell = values[c];
         if (!cell)

@@ -879,6 +879,38 @@ class OutputBeforeTheTable(unittest.TestCase):
         self.assertEqual(len(out.splitlines()), 11, "the listing of nine bands")
         self.assertIn("the listing stands, and the table was left as it was", err)
 
+    def test_the_rows_wait_in_a_temporary_file_not_in_memory(self):
+        # 100 001 rows take 50 MB held in memory; the address space given
+        # is only enough for the program (none under the sanitizers).
+        def limited():
+            if not os.environ.get("PITANK_SANITIZED"):
+                resource.setrlimit(resource.RLIMIT_AS, (24 << 20, 24 << 20))
+        p = subprocess.run([CALC, *self.BANDS[:6], "-R", "75", "--sweep", "3:13:0.0001",
+                            "--format", "csv", "--fields", "frequency_mhz", "--append", self.path],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120,
+                           preexec_fn=limited)
+        self.assertEqual((p.returncode, p.stderr), (0, b""))
+        lines = table_lines(self.path)
+        self.assertEqual(len(lines), 6 + 100001)
+        self.assertEqual({len(line) for line in lines[6:]}, {153})
+        self.assertEqual(cells(lines[6].decode("cp866"))[3], "3.00")
+        self.assertEqual(cells(lines[-1].decode("cp866"))[3], "13.00")
+
+    def test_rows_that_cannot_wait_in_a_temporary_file_append_nothing(self):
+        calc(*self.BANDS, "--append", self.path)
+        with open(self.path, "rb") as f:
+            before = f.read()
+        nowhere = dict(os.environ, TMPDIR=os.path.join(self.folder.name, "no-such-folder"))
+        for target in (self.path, os.path.join(self.folder.name, "new.tbl")):
+            with self.subTest(target=target):
+                status, out, err = calc(*self.BANDS, "--append", target, env=nowhere)
+                self.assertEqual((status, out), (1, ""))
+                self.assertIn(f"the rows for {target} cannot be kept in a temporary file; "
+                              "nothing was appended", err)
+        with open(self.path, "rb") as f:
+            self.assertEqual(f.read(), before)
+        self.assertFalse(os.path.exists(os.path.join(self.folder.name, "new.tbl")))
+
 
 if __name__ == "__main__":
     CALC, BATCH = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])

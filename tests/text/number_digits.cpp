@@ -42,7 +42,7 @@ void write_double(double x)
 {
     std::string line = bits(x) + " " + pitank::shortest_real(x);
     if (std::isfinite(x)) {
-        for (int d : {0, 2, 6, 17}) line += " " + pitank::format_real(x, 0, d);
+        for (int d : {0, 2, 3, 6, 17}) line += " " + pitank::format_real(x, 0, d);
         for (int digits : {1, 4, 17}) line += " " + pitank::general_real(x, digits);
         line += " " + pitank::limit_text(x, Rounding::up) + " " +
                 pitank::limit_text(x, Rounding::down) + " " +
@@ -143,6 +143,16 @@ int main(int argc, char** argv)
     for (double x : {0.0, -0.0, std::numeric_limits<double>::max(),
                      std::numeric_limits<double>::min(), std::numeric_limits<double>::infinity()})
         write_double(x);
+    // The exact ties of fixed point at up to three decimals: an odd number
+    // over 2^(d+1) lies halfway between two texts of d decimals, which round
+    // to the even one; and the neighbours of each.
+    for (int d = 0; d <= 3; ++d)
+        for (int odd = 1; odd < 4000; odd += 2)
+            for (double sign : {1.0, -1.0}) {
+                const double x = sign * std::ldexp(odd, -(d + 1));
+                for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, INFINITY)})
+                    write_double(y);
+            }
     // Decimals of few digits, as entries and figures are: short decimals of
     // a power of ten near one, and what they read as.
     for (int i = 0; i < count; ++i) {

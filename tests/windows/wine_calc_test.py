@@ -62,12 +62,25 @@ CASES = [
 
 APPENDS = [TYPICAL + COIL, BANDS, TYPICAL[:9] + ["1"]]
 
+# Longer than a Windows command line of 32 767 characters could hold.
+LONG_LIST = "\n".join(f"{3 + i / 1000:g}" for i in range(20000)) + "\n"
+# Each case: its name, the frequency option's arguments, and its standard
+# input; the list is in list.txt of the folder.
+LONG_LISTS = [
+    ("-f @FILE", ["-f", "@list.txt"], None),
+    ("-f -", ["-f", "-"], LONG_LIST.encode()),
+    ("-f @FILE missing", ["-f", "@none.txt"], None),
+]
 
-def run(command, folder, env):
+
+def run(command, folder, env, stdin=None):
     # Output into files, not pipes: a wine server that wine starts would hold
-    # a pipe open for as long as it lingers.
-    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
-        p = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=out, stderr=err, cwd=folder,
+    # a pipe open for as long as it lingers. Standard input so too.
+    with tempfile.TemporaryFile() as into, tempfile.TemporaryFile() as out, \
+            tempfile.TemporaryFile() as err:
+        into.write(stdin or b"")
+        into.seek(0)
+        p = subprocess.run(command, stdin=into, stdout=out, stderr=err, cwd=folder,
                            env=env, timeout=60)
         out.seek(0)
         err.seek(0)
@@ -85,6 +98,31 @@ def report(name, want, got):
         print(f"FAIL {name}: {part} differs\n  Linux {want[part]!r:.400}\n  Wine  {got[part]!r:.400}",
               file=sys.stderr)
     return not wrong
+
+
+def long_lists(linux, windows, folder, env):
+    """A list too long for the command line, from a file and from standard
+    input, and a file that is missing: as the Linux program does them."""
+    ok = True
+    for name, args, stdin in LONG_LISTS:
+        with tempfile.TemporaryDirectory(dir=folder) as a, tempfile.TemporaryDirectory(dir=folder) as b:
+            for where in (a, b):
+                with open(os.path.join(where, "list.txt"), "w") as f:
+                    f.write(LONG_LIST)
+            command = TYPICAL[:6] + ["-R", "75", *args, "--format", "csv"]
+            want = run([linux] + command, a, env, stdin)
+            got = run(wine_command(windows, *command), b, env, stdin)
+            ok &= report(name, want, got)
+            designs = got["stdout"].count(b"\r\n") - 1
+            if args[1] == "@none.txt":
+                fine = (got["status"], got["stdout"]) == (2, b"") and b"cannot be read" in got["stderr"]
+            else:
+                fine = (got["status"], designs) == (0, 20000)
+            if not fine:
+                print(f"FAIL {name}: status {got['status']}, {designs} designs, "
+                      f"{got['stderr']!r:.200}", file=sys.stderr)
+                ok = False
+    return ok
 
 
 def main():
@@ -117,7 +155,9 @@ def main():
                     shutil.copy(os.path.join(linux_dir, "result.tbl"), a)
                     shutil.copy(os.path.join(linux_dir, "result.tbl"), b)
                 ok &= report(name, run([linux] + args, a, env), run(wine_command(windows, *args), b, env))
-    print(f"{len(CASES) + len(APPENDS)} command lines {'identical' if ok else 'NOT identical'} under Wine")
+        ok &= long_lists(linux, windows, folder, env)
+    print(f"{len(CASES) + len(APPENDS) + len(LONG_LISTS)} command lines "
+          f"{'identical' if ok else 'NOT identical'} under Wine")
     return 0 if ok else 1
 
 
