@@ -9,6 +9,7 @@
 #include "calc/engineering_options.h"
 #include "calc/frequency_sweep.h"
 #include "calc/frequency_text.h"
+#include "calc/text_lines.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {
@@ -273,7 +274,8 @@ std::string options_help()
         names += "--" + std::string(option.long_name);
         if (takes_value(option)) names += " " + std::string(option.value_name);
         if (names.size() < 26) names.resize(26, ' ');
-        text += names + " " + translated(option.help) + "\n";
+        // A long help goes on under its own start.
+        text += wrapped_lines(names + " " + translated(option.help), terminal_columns, 27) + "\n";
     }
     return text;
 }

@@ -5,6 +5,7 @@
 
 #include "calc/calc_texts.h"
 #include "calc/coil_columns.h"
+#include "calc/steady_figures.h"
 #include "design/pi_network.h"
 
 namespace pitank::calculator {
@@ -146,11 +147,11 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) -> Value { return d.message; }},
     // The figures beyond the network come after the fields above, which
     // keep their places.
-    {{"efficiency", texts::head_efficiency, TextPlace::heading}, false,
+    {{"efficiency", texts::head_efficiency, TextPlace::method}, false,
      [](const DesignResult& d) -> Value { return d.design.methods.efficiency; }},
-    {{"factor_k", texts::head_factor, TextPlace::heading}, false,
+    {{"factor_k", texts::head_factor, TextPlace::method}, false,
      [](const DesignResult& d) -> Value { return d.design.methods.network.factor_k; }},
-    {{"q_method", texts::head_q_method, TextPlace::heading}, false, q_method_word},
+    {{"q_method", texts::head_q_method, TextPlace::method}, false, q_method_word},
     {{"power_out_w", texts::head_power_out, TextPlace::column}, false,
      [](const DesignResult& d) { return rating_value(d, &design::Ratings::power_out); }},
     {{"c1_peak_v", texts::head_c1_peak, TextPlace::column}, false,
@@ -310,6 +311,9 @@ std::vector<Column> design_columns(const DesignShape& shape)
         if (!field_taken(f, shape)) continue;
         Column column = f.column;
         if (f.column_when_held && shape.held) column.place = TextPlace::column;
+        // What the options keep the same at every frequency is shown once.
+        if (column.place == TextPlace::column && steady_at_every_frequency(column.name, shape))
+            column.place = TextPlace::block;
         if ((f.text_needs_tube && !shape.tube) || (f.text_beyond_design && !beyond))
             column.place = TextPlace::hidden;
         columns.push_back(column);

@@ -54,7 +54,7 @@ const std::array<Field, 20> fields{{
      [](const NetworkAnalysis& a) -> Value { return a.load.real(); }},
     {{"load_x_ohm", texts::head_load_x, TextPlace::heading}, false,
      [](const NetworkAnalysis& a) -> Value { return a.load.imag(); }},
-    {{"frequency_mhz", texts::head_frequency, TextPlace::column}, false,
+    {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, false,
      [](const NetworkAnalysis& a) -> Value { return a.frequency; }},
     {{"zin_r_ohm", texts::head_zin_r, TextPlace::column}, false,
      [](const NetworkAnalysis& a) { return a.zin ? finite(a.zin->real()) : Value(); }},

@@ -60,6 +60,20 @@ def cells(row_line: str):
     return [p.strip() for p in parts]
 
 
+def text_parts(out):
+    """A text listing as what stands once above the table ({head: value}),
+    the line of the column heads and the rows' lines."""
+    lines = out.splitlines()
+    block = {}
+    for n, line in enumerate(lines):
+        # Each item above the table is its head, a space and its value.
+        items = [item.rsplit(" ", 1) for item in line.split("  ")]
+        if not all(len(item) == 2 and "(" not in item[1] for item in items):
+            return block, lines[n], lines[n + 1:]
+        block.update(dict(items))
+    return block, "", []
+
+
 def shortest(x):
     """The shortest text that reads back to x, as pitank-calc writes it."""
     text = repr(x)
@@ -139,13 +153,14 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         status, text, _ = calc(*d.args(), "--append", "result.tbl", cwd=calc_dir)
         _, csv_text, _ = calc(*d.args(), "--format", "csv")
         rows = list(csv.DictReader(io.StringIO(csv_text)))
-        text_lines = text.splitlines()[2:]  # after the heading line and the heads
+        block, _, text_lines = text_parts(text)
         self.assertEqual(len(rows), len(d.frequencies))
         self.assertEqual(len(text_lines), len(d.frequencies))
         self.assertEqual(status, 0 if all(r["status"] == "ok" for r in rows) else 1)
         expected_rows = []
         for f, row, line in zip(d.frequencies, rows, text_lines):
-            batch_row = self.compare_one(d, f, row, line.split(), self.sub(f"batch{n}-{f}"))
+            batch_row = self.compare_one(d, f, row, block, line.split(),
+                                         self.sub(f"batch{n}-{f}"))
             if batch_row is not None:
                 expected_rows.append(batch_row)
         appended = os.path.join(calc_dir, "result.tbl")
@@ -157,7 +172,7 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
             self.assertFalse(os.path.exists(appended), "nothing designed, nothing appended")
         return {r["status"] for r in rows}
 
-    def compare_one(self, d, f, row, words, folder):
+    def compare_one(self, d, f, row, block, words, folder):
         """Compares one frequency; the program's table row when it made one."""
         network = batch(d.keys(f), folder)
         screen_text = "\n".join(network)
@@ -170,7 +185,7 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         self.assertNotIn(INVALID_BOX, screen_text)
         self.assertNotIn(RATIO_BOX, screen_text)
         self.assertEqual(screen(network, 61, 7, 11).strip(), fixed(float(row["anode_load_ohm"]), 1))
-        self.assertEqual(words[1], fixed(float(row["anode_load_ohm"]), 2))
+        self.assertEqual(block["R_a (Ω)"], fixed(float(row["anode_load_ohm"]), 2))
         if d.sizes:
             coil_keys = d.keys(f) + b"\r" + "".join(s + "\r" for s in d.sizes).encode()
             coil = batch(coil_keys, folder)
@@ -181,7 +196,7 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
             self.assertEqual(screen(coil, 64, 11, 6).strip(), fixed(float(row["turns"]), 1))
             self.assertEqual(screen(coil, 64, 13, 6).strip(), fixed(float(row["wire_mm"]), 2))
             fits = row["wire_fits"] == "true"
-            self.assertEqual(words[8], "yes" if fits else "no")
+            self.assertEqual(words[6], "yes" if fits else "no")
             to_output = b"\r" if fits else DOWN * 4 + b"\r"
             keys = coil_keys + b" " + to_output
         else:
@@ -194,14 +209,14 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         # The frequency in the digits it needs, the cell in two decimals.
         self.assertEqual(words[0], shortest(float(f)))
         self.assertEqual(fixed(float(row["frequency_mhz"]), 2), table[3])
-        shown = {"c1_pf": (words[2], 5),
-                 "l_uh": (words[3], 6), "c2_pf": (words[4], 7)}
+        shown = {"c1_pf": (words[1], 5),
+                 "l_uh": (words[2], 6), "c2_pf": (words[3], 7)}
         if d.sizes:
-            shown.update({"turns": (words[6], 10), "wire_mm": (words[7], 11)})
+            shown.update({"turns": (words[4], 10), "wire_mm": (words[5], 11)})
         for name, (word, cell) in shown.items():
             self.assertEqual(word, table[cell], name)
             self.assertEqual(fixed(float(row[name]), 2), table[cell], name)
-        self.assertEqual(words[5], fixed(float(row["power_w"]), 2))
+        self.assertEqual(block["P (W)"], fixed(float(row["power_w"]), 2))
         return lines[6]
 
     def test_a_power_too_large_to_compute_refuses_only_the_coil(self):
@@ -232,12 +247,15 @@ class Formats(unittest.TestCase):
         status, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
                               "-D", "5", "-l", "7")
         self.assertEqual(status, 0)
-        heads, values = out.splitlines()[1:3]
-        # The columns of the network and coil come first; the ratings follow.
-        self.assertEqual(values.split()[:9],
-                         ["14.2", "2500.00", "53.80", "2.67", "273.52", "800.00", "9.92", "5.25",
-                          "yes"])
+        block, heads, (values,) = text_parts(out)
+        # The columns of the network and coil come first; the coil's other
+        # turns follow. What is the same at every frequency stands above.
+        self.assertEqual(values.split(),
+                         ["14.2", "53.80", "2.67", "273.52", "9.92", "5.25", "yes", "9.92",
+                          "10.01"])
         self.assertEqual(heads.split()[:2], ["f", "(MHz)"])
+        self.assertEqual((block["R_a (Ω)"], block["P (W)"], block["P out (W)"]),
+                         ("2500.00", "800.00", "560.00"))
 
     def test_bands_in_csv_are_nine_rows_whatever_the_locale(self):
         env = dict(os.environ, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
@@ -790,7 +808,7 @@ class LongLists(unittest.TestCase):
     def test_frequencies_show_the_digits_they_need(self):
         status, out, _ = calc(*ENTRIES, "-f", "14.175,14.18,10.125,14.1755,14.2")
         self.assertEqual(status, 0)
-        shown = [line.split()[0] for line in out.splitlines()[2:]]
+        shown = [line.split()[0] for line in text_parts(out)[2]]
         self.assertEqual(shown, ["14.175", "14.18", "10.125", "14.1755", "14.2"])
 
 
@@ -803,7 +821,7 @@ class Fields(unittest.TestCase):
         self.assertEqual(list(json.loads(out)[0]), ["frequency_mhz", "l_uh", "c1_pf", "status"])
         _, out, _ = calc(*args)
         self.assertEqual(out.splitlines()[-2:], [
-            "f (MHz)  L (µH)  C1 (pF)  status", "   14.2    2.67    53.80      ok"][-2:])
+            "f (MHz)   L (µH)  C1 (pF)   status", "   14.2     2.67    53.80       ok"])
 
     def test_an_unknown_field_is_a_usage_error_that_lists_the_fields(self):
         for args in ([*ENTRIES, "-f", "14.2"], ["--table", "none.tbl"],
@@ -876,7 +894,7 @@ class OutputBeforeTheTable(unittest.TestCase):
         os.mkdir(self.path)
         status, out, err = calc(*self.BANDS, "--append", self.path)
         self.assertEqual(status, 1)
-        self.assertEqual(len(out.splitlines()), 11, "the listing of nine bands")
+        self.assertEqual(len(text_parts(out)[2]), 9, "the listing of nine bands")
         self.assertIn("the listing stands, and the table was left as it was", err)
 
 
