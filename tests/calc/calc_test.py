@@ -274,6 +274,116 @@ class Formats(unittest.TestCase):
             self.assertEqual(r[10:12], ["ok", ""])
             self.assertNotIn(",", r[6])
 
+    # Each head that may stand above the table, and its csv field.
+    HEADS = {"V (V)": "voltage_v", "I (mA)": "current_ma", "Q": "q", "R_L (Ω)": "load_ohm",
+             "D (cm)": "diameter_cm", "l (cm)": "length_cm", "C tube (pF)": "tube_c_pf",
+             "SWR": "swr", "eff": "efficiency", "K": "factor_k", "Q method": "q_method",
+             "coil": "coil_method", "R_a (Ω)": "anode_load_ohm", "P (W)": "power_w",
+             "P out (W)": "power_out_w", "C1 pk (V)": "c1_peak_v", "C1 pk+DC (V)": "c1_peak_dc_v",
+             "I C1 (A)": "c1_current_a", "I L (A)": "l_current_a", "L pk (V)": "l_peak_v",
+             "C2 pk (V)": "c2_peak_v", "I C2 (A)": "c2_current_a", "H2 (dB)": "h2_db",
+             "H3 (dB)": "h3_db", "Q load": "q_loaded", "unmatched (°)": "unmatched_deg",
+             "I C1 max (A)": "c1_current_max_a", "I L max (A)": "l_current_max_a",
+             "L pk max (V)": "l_peak_max_v", "C2 pk max (V)": "c2_peak_max_v",
+             "I C2 max (A)": "c2_current_max_a", "L (µH)": "l_uh", "turns": "turns",
+             "turns classic": "turns_classic", "turns exact": "turns_exact",
+             "C1 (pF)": "c1_pf", "C2 (pF)": "c2_pf", "X load (Ω)": "load_x_ohm"}
+    FREQUENCIES = "1.9,3.65,7.1,10.125,14.175,18.118,21.225,24.94,28.5,2.345,27.3"
+
+    def test_what_stands_above_the_table_is_every_rows_own(self):
+        # Each figure above the table is, in its two decimals, that of every
+        # design of the csv; the figures named stand there, the others not.
+        held = ["-V", "2000", "-I", "400", "--hold-l", "3", "-R", "75", "-f",
+                "7.1,10.125,14.175,18.118"]
+        ratings = {"c1_current_a", "l_current_a", "l_peak_v", "c2_current_a", "h2_db", "h3_db"}
+        worst = {"unmatched_deg", "c1_current_max_a", "l_current_max_a", "l_peak_max_v",
+                 "c2_peak_max_v", "c2_current_max_a"}
+        always = {"anode_load_ohm", "power_w", "power_out_w", "c1_peak_v", "c2_peak_v"}
+        cases = [  # name, options beyond the entries, above the table, in the table
+            ("a Q", [], always | ratings, {"c1_pf", "l_uh", "c2_pf"}),
+            ("a coil", ["-D", "5", "-l", "7"], always | ratings, {"turns", "wire_mm"}),
+            ("a valve", ["--tube-c", "20"], always | ratings, {"c1_net_pf"}),
+            ("the total Q", ["--q-method", "total"], always | ratings, {"l_uh"}),
+            ("an SWR", ["--swr", "2"], always | ratings | worst | {"q_loaded"}, {"c1_min_pf"}),
+            ("a least C1", ["--c1-min", "30"], always | ratings, {"q_min_for_c1"}),
+            ("bands by edges", ["--band-plan", "--swr", "1.5", "--fields",
+                                "frequency_mhz,c1_pf,l_current_a,l_current_max_a,q_low,status"],
+             {"l_current_a"}, {"l_current_max_a", "q_low"}),
+        ]
+        for name, options, above, below in cases:
+            with self.subTest(name):
+                args = [*ENTRIES, "-f", self.FREQUENCIES, *options]
+                if "--band-plan" in options:
+                    args = [*ENTRIES, *options]
+                shown = self.check_above_the_table(args)
+                self.assertLessEqual(above, shown)
+                self.assertFalse(below & shown, below & shown)
+        with self.subTest("a coil held"):
+            shown = self.check_above_the_table(held)
+            self.assertLessEqual(always, shown)
+            self.assertFalse((ratings | {"q", "q_loaded"}) & shown)
+        with self.subTest("the coil alone with a power"):
+            shown = self.check_above_the_table(["--inductance", "2.67", "-D", "5", "-l", "7",
+                                                "--power", "800", "-f", "3.5,14.2,28"])
+            self.assertLessEqual({"turns", "turns_classic", "turns_exact"}, shown)
+            self.assertNotIn("wire_mm", shown)
+
+    def check_above_the_table(self, args):
+        """The csv names of what stands above the table, each checked
+        against every row made of the csv."""
+        _, text, _ = calc(*args)
+        _, out, _ = calc(*args, "--format", "csv")
+        rows = [r for r in csv.DictReader(io.StringIO(out)) if r["status"] == "ok"]
+        self.assertGreaterEqual(len(rows), 3, "designs at several frequencies")
+        block, _, _ = text_parts(text)
+        for head, value in block.items():
+            name = self.HEADS[head]
+            for r in rows:
+                word = r[name].isalpha()
+                self.assertEqual(value, r[name] if word else fixed(float(r[name]), 2),
+                                 (name, r["frequency_mhz"]))
+        return {self.HEADS[head] for head in block}
+
+    def test_the_bands_fit_a_terminal(self):
+        for options, columns in (([], 80), (["-D", "5", "-l", "7"], 100)):
+            with self.subTest(columns):
+                status, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R",
+                                      "75", *options)
+                self.assertEqual(status, 0)
+                for line in out.splitlines():
+                    self.assertLessEqual(len(line), columns, line)
+
+    def test_a_wide_value_widens_only_its_own_cell(self):
+        # C2 at 0.1 MHz has eight characters, more than its column.
+        _, alone, _ = calc(*ENTRIES, "-f", "14.2")
+        _, after, _ = calc(*ENTRIES, "-f", "0.1,14.2")
+        _, heads, (line,) = text_parts(alone)
+        _, wide_heads, (wide, same) = text_parts(after)
+        self.assertEqual((wide_heads, same), (heads, line))
+        self.assertGreater(len(wide), len(line))
+
+    def test_zero_above_the_table_is_a_number(self):
+        for args, shown in ((["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
+                              "-D", "5", "-l", "0"], "l (cm) 0.00"),
+                            (["--analyse", "53.8,2.67,273.5", "-R", "75", "-f", "14.2"],
+                             "X load (Ω) 0.00")):
+            with self.subTest(shown):
+                _, out, _ = calc(*args)
+                self.assertIn(shown, out.splitlines()[0])
+
+    def test_refused_rows_before_the_first_design_keep_their_place(self):
+        status, out, _ = calc(*ENTRIES, "-f", "1e308,7.1,0")
+        self.assertEqual(status, 1)
+        block, _, lines = text_parts(out)
+        self.assertEqual([line.split()[0] for line in lines], ["1e+308", "7.1", "──"])
+        self.assertIn("refused:", lines[0])
+        self.assertEqual(block["I C1 (A)"], "5.68")  # the design's, which came second
+        # Nothing designed: above the table what the refusals knew.
+        _, out, _ = calc(*ENTRIES[:4], "-Q", "1", *ENTRIES[6:], "-f", "7.1,14.2")
+        block, _, lines = text_parts(out)
+        self.assertEqual((block["R_a (Ω)"], len(lines)), ("2500.00", 2))
+        self.assertNotIn("I C1 (A)", block)
+
     def test_full_precision_reads_back_to_the_same_double(self):
         _, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
                          "--format", "json")
@@ -586,6 +696,19 @@ class UsageErrors(unittest.TestCase):
         status, out, _ = calc("--version")
         self.assertEqual((status, out.split()[0]), (0, "pitank-calc"))
 
+    def test_every_help_line_fits_a_terminal(self):
+        locales = os.path.join(os.path.dirname(CALC), "locale")
+        for language in ("", "ru") if os.path.isdir(locales) else ("",):
+            with self.subTest(language or "English"):
+                env = dict(os.environ, LANGUAGE=language, LC_ALL="C.UTF-8",
+                           TEXTDOMAINDIR=locales)
+                status, out, _ = calc("--help", env=env)
+                self.assertEqual(status, 0)
+                if language:
+                    self.assertIn("частота", out)
+                for line in out.splitlines():
+                    self.assertLessEqual(len(line), 80, line)
+
 class StoppedWriters(unittest.TestCase):
     """A --append of many rows stopped while its rows go into the table, and
     what the next writer finds there."""
@@ -778,13 +901,13 @@ class LongLists(unittest.TestCase):
         self.assertEqual(p.returncode, 2)
         self.assertIn(b'-f/--frequency -:1: "14,2"', p.stderr)
 
-    def test_csv_and_json_go_out_as_the_designs_are_made(self):
+    def test_each_format_goes_out_as_the_designs_are_made(self):
         # 10^12 designs: only a listing that streams shows its first rows,
         # and in little memory (a listing held whole soon meets the limit).
         def limited():
             if not os.environ.get("PITANK_SANITIZED"):
                 resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
-        for fmt, first in (("csv", b"voltage_v,"), ("json", b"[\n  {")):
+        for fmt, first in (("csv", b"voltage_v,"), ("json", b"[\n  {"), ("text", b"V (V) ")):
             with self.subTest(fmt):
                 p = subprocess.Popen([CALC, *ENTRIES, "--sweep", "1:1000000:0.000001",
                                       "--format", fmt], stdout=subprocess.PIPE,
