@@ -119,8 +119,13 @@ NetworkAnalysis analyse_network(const AnalysedParts& p, double frequency, design
 
 Listing analysis_listing(const std::vector<NetworkAnalysis>& analyses, bool with_power)
 {
-    return listing_by_fields(analyses, fields,
-                             [with_power](const Field& f) { return with_power || !f.power_only; });
+    Listing listing = listing_by_fields(
+        analyses, fields, [with_power](const Field& f) { return with_power || !f.power_only; });
+    // C2 stands across the load, whose power and impedance are given: its
+    // voltage is the same at every frequency, shown once.
+    for (Column& c : listing.columns)
+        if (c.name == "c2_peak_v") c.place = TextPlace::block;
+    return listing;
 }
 
 }  // namespace pitank::calculator

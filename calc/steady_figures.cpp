@@ -26,6 +26,8 @@ enum class Steady {
     // the coil across a band of its own width, which differs from band to
     // band, and a coil held changes the Q.
     on_circle,
+    // The coil held is given, the same in every design that matches.
+    coil_held,
 };
 
 // clang-format off
@@ -49,6 +51,7 @@ constexpr auto steady_figures = std::to_array<std::pair<std::string_view, Steady
     {"l_peak_max_v",     Steady::on_circle},
     {"c2_peak_max_v",    Steady::on_circle},
     {"c2_current_max_a", Steady::on_circle},
+    {"l_uh",             Steady::coil_held},
 });
 // clang-format on
 
@@ -61,6 +64,8 @@ bool holds(Steady steady, const DesignShape& shape)
             return !shape.held;
         case Steady::on_circle:
             return !shape.held && !shape.band;
+        case Steady::coil_held:
+            return shape.held;
     }
     return false;
 }

@@ -287,7 +287,8 @@ class Formats(unittest.TestCase):
              "L pk max (V)": "l_peak_max_v", "C2 pk max (V)": "c2_peak_max_v",
              "I C2 max (A)": "c2_current_max_a", "L (µH)": "l_uh", "turns": "turns",
              "turns classic": "turns_classic", "turns exact": "turns_exact",
-             "C1 (pF)": "c1_pf", "C2 (pF)": "c2_pf", "X load (Ω)": "load_x_ohm"}
+             "C1 (pF)": "c1_pf", "C2 (pF)": "c2_pf", "X load (Ω)": "load_x_ohm",
+             "P load (W)": "load_power_w"}
     FREQUENCIES = "1.9,3.65,7.1,10.125,14.175,18.118,21.225,24.94,28.5,2.345,27.3"
 
     def test_what_stands_above_the_table_is_every_rows_own(self):
@@ -320,13 +321,19 @@ class Formats(unittest.TestCase):
                 self.assertFalse(below & shown, below & shown)
         with self.subTest("a coil held"):
             shown = self.check_above_the_table(held)
-            self.assertLessEqual(always, shown)
+            self.assertLessEqual(always | {"l_uh"}, shown)
             self.assertFalse((ratings | {"q", "q_loaded"}) & shown)
         with self.subTest("the coil alone with a power"):
             shown = self.check_above_the_table(["--inductance", "2.67", "-D", "5", "-l", "7",
                                                 "--power", "800", "-f", "3.5,14.2,28"])
             self.assertLessEqual({"turns", "turns_classic", "turns_exact"}, shown)
             self.assertNotIn("wire_mm", shown)
+        with self.subTest("an analysis at a power"):
+            shown = self.check_above_the_table(["--analyse", "53.8,2.67,273.5", "-R", "75",
+                                                "--load-x", "20", "-f", "14.2,14-14.35",
+                                                "--load-power", "500"])
+            self.assertIn("c2_peak_v", shown)  # across the load
+            self.assertFalse({"c1_peak_v", "l_current_a", "q_loaded"} & shown)
 
     def check_above_the_table(self, args):
         """The csv names of what stands above the table, each checked
