@@ -12,6 +12,9 @@ namespace pitank::calculator {
 
 namespace {
 
+// The refused rows at most that wait for the first made one.
+constexpr std::size_t most_waiting = 256;
+
 // A value as the text table shows it; a column of all digits gives its
 // numbers at full precision.
 std::string text_value(const Value& v, bool all_digits = false)
@@ -232,8 +235,10 @@ std::string ListingFormatter::row(const ListingRow& row)
     }
     if (opened_) return text_row(row, columns_, shown_, widths_);
     if (!row.note.empty()) {
+        // A refused row waits for a made one, whose figures stand above the
+        // table; not for ever, so that refusals too go out in little memory.
         waiting_.push_back(row);
-        return {};
+        return waiting_.size() < most_waiting ? std::string() : text_opening(nullptr);
     }
     return text_opening(&row) + text_row(row, columns_, shown_, widths_);
 }

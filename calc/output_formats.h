@@ -38,8 +38,8 @@ std::string format_listing(const Listing& listing, Format format, const Choice& 
 
 // A listing written a row at a time, byte for byte as format_listing writes
 // it whole, holding no row beyond the one it is given, but in text the
-// refused rows that come before the first made one: the values above the
-// table are that row's.
+// refused rows (a few hundred at most) that come before the first made one:
+// the values above the table are that row's.
 class ListingFormatter {
 public:
     // The columns of the listing, in the format.

@@ -914,9 +914,12 @@ class LongLists(unittest.TestCase):
         def limited():
             if not os.environ.get("PITANK_SANITIZED"):
                 resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
-        for fmt, first in (("csv", b"voltage_v,"), ("json", b"[\n  {"), ("text", b"V (V) ")):
-            with self.subTest(fmt):
-                p = subprocess.Popen([CALC, *ENTRIES, "--sweep", "1:1000000:0.000001",
+        refused = [*ENTRIES[:4], "-Q", "0", *ENTRIES[6:]]  # no design is ever made
+        for fmt, entries, first in (("csv", ENTRIES, b"voltage_v,"),
+                                    ("json", ENTRIES, b"[\n  {"), ("text", ENTRIES, b"V (V) "),
+                                    ("text", refused, b"V (V) ")):
+            with self.subTest(fmt, refused=entries is refused):
+                p = subprocess.Popen([CALC, *entries, "--sweep", "1:1000000:0.000001",
                                       "--format", fmt], stdout=subprocess.PIPE,
                                      preexec_fn=limited)
                 try:
