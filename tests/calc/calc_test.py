@@ -597,7 +597,7 @@ class TableStreams(unittest.TestCase):
     def test_each_format_lists_as_the_whole_file_did(self):
         # Both line ends, a last line without one, zero marks, and values
         # wider than their cells (a C2 cut at its cell's end, 1e12 typed in),
-        # which widen the text table's columns.
+        # which widen only their own cells in the text table.
         fixture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "listing")
         for fmt in ("text", "csv", "json"):
             with self.subTest(fmt):
