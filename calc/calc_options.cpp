@@ -11,6 +11,7 @@
 #include "calc/frequency_text.h"
 #include "calc/loss_options.h"
 #include "calc/pi_l_options.h"
+#include "calc/text_lines.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {
@@ -282,7 +283,8 @@ std::string options_help()
         names += "--" + std::string(option.long_name);
         if (takes_value(option)) names += " " + std::string(option.value_name);
         if (names.size() < 26) names.resize(26, ' ');
-        text += names + " " + translated(option.help) + "\n";
+        // A long help goes on under its own start.
+        text += wrapped_lines(names + " " + translated(option.help), terminal_columns, 27) + "\n";
     }
     return text;
 }

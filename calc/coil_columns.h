@@ -9,7 +9,7 @@ namespace pitank::calculator::coil_columns {
 
 inline constexpr Column diameter{"diameter_cm", texts::head_diameter_cm, TextPlace::heading};
 inline constexpr Column length{"length_cm", texts::head_length_cm, TextPlace::heading};
-inline constexpr Column method{"coil_method", texts::head_coil_method, TextPlace::heading};
+inline constexpr Column method{"coil_method", texts::head_coil_method, TextPlace::method};
 inline constexpr Column turns{"turns", texts::head_turns, TextPlace::column};
 inline constexpr Column turns_classic{"turns_classic", texts::head_turns_classic,
                                       TextPlace::column};

@@ -6,6 +6,7 @@
 #include "calc/calc_texts.h"
 #include "calc/coil_columns.h"
 #include "calc/pi_l_options.h"
+#include "calc/steady_figures.h"
 #include "design/coil_q.h"
 #include "design/mid_resistance.h"
 #include "design/network_type.h"
@@ -261,11 +262,11 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) -> Value { return d.message; }},
     // The figures beyond the network come after the fields above, which
     // keep their places.
-    {{"efficiency", texts::head_efficiency, TextPlace::heading}, false,
+    {{"efficiency", texts::head_efficiency, TextPlace::method}, false,
      [](const DesignResult& d) -> Value { return d.design.methods.efficiency; }},
-    {{"factor_k", texts::head_factor, TextPlace::heading}, false,
+    {{"factor_k", texts::head_factor, TextPlace::method}, false,
      [](const DesignResult& d) -> Value { return d.design.methods.network.factor_k; }},
-    {{"q_method", texts::head_q_method, TextPlace::heading}, false, q_method_word},
+    {{"q_method", texts::head_q_method, TextPlace::method}, false, q_method_word},
     {{"power_out_w", texts::head_power_out, TextPlace::column}, false,
      [](const DesignResult& d) { return rating_value(d, &design::Ratings::power_out); }},
     {{"c1_peak_v", texts::head_c1_peak, TextPlace::column}, false,
@@ -510,6 +511,7 @@ DesignShape design_shape(const Request& r, bool any_band)
                        .pi_l = pi_l_asked(r),
                        .l2_coil = pi_l_asked(r) && r.l2_former_diameter.has_value(),
                        .q0 = r.methods.coil_q.has_value(),
+                       .q0_estimated = r.methods.coil_q && !r.methods.coil_q->given,
                        .pulses = r.methods.conduction_angle.has_value()};
 }
 
@@ -528,6 +530,9 @@ std::vector<Column> design_columns(const DesignShape& shape)
         if (!field_taken(f, shape)) continue;
         Column column = f.column;
         if (f.column_when_held && shape.held) column.place = TextPlace::column;
+        // What the options keep the same at every frequency is shown once.
+        if (column.place == TextPlace::column && steady_at_every_frequency(column.name, shape))
+            column.place = TextPlace::block;
         if ((f.text_needs_tube && !shape.tube) || (f.text_beyond_design && !beyond) ||
             (f.text_pi_l_only && !shape.pi_l) || (f.text_with_losses && !shape.q0 && !shape.pulses))
             column.place = TextPlace::hidden;

@@ -20,10 +20,11 @@ struct DesignShape {
     bool swr = false;
     bool c1_min = false;
     bool band = false;
-    bool pi_l = false;     // a Pi-L: its L section's fields
-    bool l2_coil = false;  // the sizes of a Pi-L's second coil
-    bool q0 = false;       // --q0: the coil's loss and the tank's efficiency
-    bool pulses = false;   // --conduction-angle: the harmonics' levels
+    bool pi_l = false;          // a Pi-L: its L section's fields
+    bool l2_coil = false;       // the sizes of a Pi-L's second coil
+    bool q0 = false;            // --q0: the coil's loss and the tank's efficiency
+    bool q0_estimated = false;  // --q0 auto: a Q0 that changes with the frequency
+    bool pulses = false;        // --conduction-angle: the harmonics' levels
 };
 
 // The shape the request's options ask for; `any_band` when a band given by

@@ -14,9 +14,13 @@ namespace pitank::calculator {
 using Value = std::variant<std::monostate, double, bool, std::string>;
 
 // Where a column goes in the text table.
+// Above the table stand, once, the values that are the same in every row:
+// the entries, then the methods, then the figures, each on lines of their own.
 enum class TextPlace {
     column,   // a column of its own
-    heading,  // once, in the line above the table (the same in every row)
+    heading,  // once, above the table: an entry
+    method,   // once, above the table: a method the figures were made by
+    block,    // once, above the table: a figure the same at every frequency
     hidden,   // csv and json only
 };
 

@@ -57,7 +57,7 @@ const std::array<Field, 23> fields{{
      [](const NetworkAnalysis& a) -> Value { return a.load.real(); }},
     {{"load_x_ohm", texts::head_load_x, TextPlace::heading}, false,
      [](const NetworkAnalysis& a) -> Value { return a.load.imag(); }},
-    {{"frequency_mhz", texts::head_frequency, TextPlace::column}, false,
+    {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, false,
      [](const NetworkAnalysis& a) -> Value { return a.frequency; }},
     {{"zin_r_ohm", texts::head_zin_r, TextPlace::column}, false,
      [](const NetworkAnalysis& a) { return a.zin ? finite(a.zin->real()) : Value(); }},
@@ -129,9 +129,14 @@ NetworkAnalysis analyse_network(const AnalysedParts& p, double frequency, design
 Listing analysis_listing(const std::vector<NetworkAnalysis>& analyses, bool with_power,
                          bool with_l2)
 {
-    return listing_by_fields(analyses, fields, [with_power, with_l2](const Field& f) {
+    Listing listing = listing_by_fields(analyses, fields, [with_power, with_l2](const Field& f) {
         return (with_power || !f.power_only) && (with_l2 || !f.l2_only);
     });
+    // C2 stands across the load, whose power and impedance are given: its
+    // voltage is the same at every frequency, shown once.
+    for (Column& c : listing.columns)
+        if (c.name == "c2_peak_v") c.place = TextPlace::block;
+    return listing;
 }
 
 }  // namespace pitank::calculator

@@ -5,18 +5,15 @@
 #include <utility>
 
 #include "calc/calc_texts.h"
+#include "calc/text_lines.h"
 #include "text/numbers.h"
 
 namespace pitank::calculator {
 
 namespace {
 
-// Characters a UTF-8 text takes on a terminal: its code points.
-std::size_t width(std::string_view s)
-{
-    return static_cast<std::size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
+// The refused rows at most that wait for the first made one.
+constexpr std::size_t most_waiting = 256;
 
 // A value as the text table shows it in its column; a column of all digits
 // gives its numbers at full precision, and one whose none means "nothing
@@ -38,23 +35,51 @@ std::string head_of(const Column& column)
 
 std::string padded_left(const std::string& s, std::size_t w)
 {
-    const std::size_t n = width(s);
+    const std::size_t n = shown_width(s);
     return n >= w ? s : std::string(w - n, ' ') + s;
 }
 
-// The text table's heading line: the values every row shares, from the
-// first row; empty when there are none.
-std::string heading_line(const std::vector<Column>& columns, const std::vector<std::size_t>& fields,
-                         const ListingRow& first)
+// A value as the text shows it once above the table: zero is a number
+// there, not the table file's mark of a cell left empty.
+std::string block_value(const Value& v, bool all_digits)
 {
-    std::string heading;
-    for (std::size_t c : fields)
-        if (columns[c].place == TextPlace::heading &&
-            !std::holds_alternative<std::monostate>(first.values[c])) {
-            if (!heading.empty()) heading += "  ";
-            heading += translated(columns[c].head) + " " + text_value(first.values[c], columns[c]);
+    if (const auto* x = std::get_if<double>(&v))
+        return all_digits ? full_precision(*x) : format_real(*x, 0, 2);
+    return shown_value(v);
+}
+
+// The value of a field that is the same in every row: the made row's, or
+// the first of the refused rows before it that has one.
+const Value* shared_value(std::size_t c, const ListingRow* made,
+                          const std::vector<ListingRow>& waiting)
+{
+    if (made && !std::holds_alternative<std::monostate>(made->values[c])) return &made->values[c];
+    for (const ListingRow& row : waiting)
+        if (!std::holds_alternative<std::monostate>(row.values[c])) return &row.values[c];
+    return nullptr;
+}
+
+// The text above the table: the entries, the methods and the figures that
+// are the same in every row, each with its head and unit, on lines that fit
+// a terminal.
+std::string block_text(const std::vector<Column>& columns, const std::vector<std::size_t>& fields,
+                       const ListingRow* made, const std::vector<ListingRow>& waiting)
+{
+    std::string text;
+    for (TextPlace place : {TextPlace::heading, TextPlace::method, TextPlace::block}) {
+        std::vector<std::string> items;
+        for (std::size_t c : fields) {
+            if (columns[c].place != place) continue;
+            // A figure that is nothing in a design made shows a dash.
+            if (const Value* v = shared_value(c, made, waiting))
+                items.push_back(translated(columns[c].head) + " " +
+                                block_value(*v, columns[c].all_digits));
+            else if (columns[c].dash_for_none && made)
+                items.push_back(translated(columns[c].head) + " —");
         }
-    return heading.empty() ? heading : heading + "\n";
+        text += packed_lines(items, terminal_columns);
+    }
+    return text;
 }
 
 // A row of the text table in the columns' widths.
@@ -183,17 +208,13 @@ ListingFormatter::ListingFormatter(std::vector<Column> columns, Format format, C
             (chosen && columns_[c].place == TextPlace::hidden))
             shown_.push_back(c);
     }
-    for (std::size_t c : shown_) widths_.push_back(width(head_of(columns_[c])));
+    // The widths are known before the first value, so that rows can go out
+    // as they come; a wider value widens only its own cell.
+    for (std::size_t c : shown_)
+        widths_.push_back(std::max(number_width, shown_width(head_of(columns_[c]))));
 }
 
-void ListingFormatter::widen(const ListingRow& row)
-{
-    for (std::size_t i = 0; i < shown_.size(); ++i)
-        widths_[i] =
-            std::max(widths_[i], width(text_value(row.values[shown_[i]], columns_[shown_[i]])));
-}
-
-std::string ListingFormatter::opening(const ListingRow* first) const
+std::string ListingFormatter::opening() const
 {
     switch (format_) {
         case Format::csv:
@@ -203,10 +224,7 @@ std::string ListingFormatter::opening(const ListingRow* first) const
         case Format::text:
             break;
     }
-    std::string out = first ? heading_line(columns_, choice_.fields, *first) : std::string();
-    for (std::size_t i = 0; i < shown_.size(); ++i)
-        out += (i ? "  " : "") + padded_left(head_of(columns_[shown_[i]]), widths_[i]);
-    return out + "\n";
+    return {};
 }
 
 std::string ListingFormatter::row(const ListingRow& row)
@@ -220,20 +238,45 @@ std::string ListingFormatter::row(const ListingRow& row)
         case Format::text:
             break;
     }
-    return text_row(row, columns_, shown_, widths_);
+    if (opened_) return text_row(row, columns_, shown_, widths_);
+    if (!row.note.empty()) {
+        // A refused row waits for a made one, whose figures stand above the
+        // table; not for ever, so that refusals too go out in little memory.
+        waiting_.push_back(row);
+        return waiting_.size() < most_waiting ? std::string() : text_opening(nullptr);
+    }
+    return text_opening(&row) + text_row(row, columns_, shown_, widths_);
 }
 
-std::string ListingFormatter::closing() const
+std::string ListingFormatter::closing()
 {
-    if (format_ != Format::json) return {};
-    return rows_ == 0 ? "]\n" : "\n]\n";
+    switch (format_) {
+        case Format::json:
+            return rows_ == 0 ? "]\n" : "\n]\n";
+        case Format::csv:
+            return {};
+        case Format::text:
+            break;
+    }
+    return opened_ ? std::string() : text_opening(nullptr);
+}
+
+std::string ListingFormatter::text_opening(const ListingRow* made)
+{
+    std::string out = block_text(columns_, choice_.fields, made, waiting_);
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        out += (i ? "  " : "") + padded_left(head_of(columns_[shown_[i]]), widths_[i]);
+    out += "\n";
+    for (const ListingRow& row : waiting_) out += text_row(row, columns_, shown_, widths_);
+    waiting_.clear();
+    opened_ = true;
+    return out;
 }
 
 std::string format_listing(const Listing& listing, Format format, const Choice& choice)
 {
     ListingFormatter formatter(listing.columns, format, choice);
-    for (const ListingRow& row : listing.rows) formatter.widen(row);
-    std::string out = formatter.opening(listing.rows.empty() ? nullptr : &listing.rows.front());
+    std::string out = formatter.opening();
     for (const ListingRow& row : listing.rows) out += formatter.row(row);
     return out + formatter.closing();
 }

@@ -26,43 +26,53 @@ std::optional<std::string> choose_fields(const std::vector<Column>& columns,
                                          const std::vector<std::string>& names,
                                          std::vector<std::size_t>& fields);
 
-// The listing in the format: numbers in text as the table file gives them
-// (two decimals, the zero mark for zero) or, in the columns that say so,
-// with the digits they need; in csv and json at full precision, the
-// shortest text that reads back to the same double, with a point as the
-// decimal sign whatever the locale (a comma with the decimal comma).
+// The listing in the format: in text the values that are the same in every
+// row once above the table, the others in columns as wide as their heads
+// and formats; numbers there as the table file gives them (two decimals,
+// the zero mark for zero; above the table zero is 0.00) or, in the columns
+// that say so, with the digits they need; in csv and json at full
+// precision, the shortest text that reads back to the same double, with a
+// point as the decimal sign whatever the locale (a comma with the decimal
+// comma).
 std::string format_listing(const Listing& listing, Format format, const Choice& choice = {});
 
-// A listing written a piece at a time, byte for byte as format_listing
-// writes it whole: first every row is shown to widen, then the opening, each
-// row in turn and the closing are written.
+// A listing written a row at a time, byte for byte as format_listing writes
+// it whole, holding no row beyond the one it is given, but in text the
+// refused rows (a few hundred at most) that come before the first made one:
+// the values above the table are that row's.
 class ListingFormatter {
 public:
     // The columns of the listing, in the format.
     ListingFormatter(std::vector<Column> columns, Format format, Choice choice = {});
 
-    // Makes the text table's columns as wide as the row's values need.
-    void widen(const ListingRow& row);
+    // What comes before the rows: the csv header line or json's opening
+    // bracket; the text table's comes with its first made row.
+    std::string opening() const;
 
-    // What comes before the rows (given the first row, when there is one):
-    // the text table's heading line and column heads, the csv header line, or
-    // json's opening bracket.
-    std::string opening(const ListingRow* first) const;
-
-    // The row, after those already written.
+    // The row, after those already written (in text, what of them waited).
     std::string row(const ListingRow& row);
 
-    // What comes after the last row.
-    std::string closing() const;
+    // What comes after the last row (in text, what still waited).
+    std::string closing();
 
 private:
+    // The text above the rows, from the made row (none: from those waiting)
+    // and the rows that waited for it.
+    std::string text_opening(const ListingRow* made);
+
     std::vector<Column> columns_;
     Format format_;
     Choice choice_;
     std::vector<std::size_t> shown_;   // text: the columns shown as columns
     std::vector<std::size_t> widths_;  // text: the width of each shown column
+    std::vector<ListingRow> waiting_;  // text: refused rows before the first made one
+    bool opened_ = false;              // text: the heads are written
     std::size_t rows_ = 0;             // rows written
 };
+
+// The text table's columns: each as wide as its head and at least as a
+// number of four whole digits and two decimals.
+inline constexpr std::size_t number_width = 7;
 
 // The text as a JSON string: quoted, with its quotes, backslashes and
 // control characters escaped.

@@ -117,8 +117,16 @@ CoilCalculation calculate_coil(double inductance, const design::CoilSizes& sizes
 
 Listing coil_listing(const std::vector<CoilCalculation>& coils, bool with_wire)
 {
-    return listing_by_fields(coils, fields,
-                             [with_wire](const Field& f) { return with_wire || !f.wire_only; });
+    Listing listing = listing_by_fields(
+        coils, fields, [with_wire](const Field& f) { return with_wire || !f.wire_only; });
+    // The turns follow from L and the sizes alone: at every frequency of a
+    // power the same, shown once.
+    if (with_wire)
+        for (Column& c : listing.columns)
+            if (c.name == coil_columns::turns.name || c.name == coil_columns::turns_classic.name ||
+                c.name == coil_columns::turns_exact.name)
+                c.place = TextPlace::block;
+    return listing;
 }
 
 }  // namespace pitank::calculator

@@ -14,6 +14,7 @@
 #include "calc/design_fields.h"
 #include "calc/network_analysis.h"
 #include "calc/output_formats.h"
+#include "calc/text_lines.h"
 #include "design/table_text.h"
 #include "hosts/calc/coil_calculator.h"
 #include "hosts/calc/frequency_feed.h"
@@ -118,7 +119,7 @@ int design_all(const Request& r)
     auto problem = feed.check();
     if (!problem && r.tune_at && !feed.any_band()) problem = std::string(texts::tune_needs_band);
     // What is shown follows from the options and the bands asked for, so
-    // that csv and json can stream.
+    // that every format can stream.
     const DesignShape shape = design_shape(r, feed.any_band());
     Choice choice;
     if (!problem) problem = choose(design_columns(shape), r, choice);
@@ -127,7 +128,10 @@ int design_all(const Request& r)
         return status_usage;
     }
 
-    std::vector<DesignResult> designs;  // the text table's, for its widths
+    // A band plan in text is laid out as a whole; every other listing goes
+    // out as the designs are made.
+    const bool band_plan = r.format == Format::text && shape.band && r.fields.empty();
+    std::vector<DesignResult> designs;  // the band plan's
     // The table's rows wait in a temporary file until the listing is whole.
     PendingRows rows;
     if (r.append_file && !rows.open()) {
@@ -135,31 +139,25 @@ int design_all(const Request& r)
         return status_refused;
     }
     bool refused = false;
-    // csv and json go out as the designs are made.
-    std::optional<ListingFormatter> streamed;
+    ListingFormatter listing(design_columns(shape), r.format, choice);
     StreamOutput out;
-    if (r.format != Format::text) {
-        streamed.emplace(design_columns(shape), r.format, choice);
-        out.write(streamed->opening(nullptr));
-    }
+    out.write(listing.opening());
     const auto failure = feed.each([&](const Frequency& f) {
         DesignResult d = request_design(r, f, sizes);
         if (d.status != Status::ok)
             refused = true;
         else if (r.append_file)  // the table's rows only when they are asked for
             rows.add(table_row(d));
-        if (!streamed) {
+        if (band_plan) {
             designs.push_back(std::move(d));
             return true;
         }
-        return out.write(streamed->row(design_row(d, shape)));
+        return out.write(listing.row(design_row(d, shape)));
     });
-    if (streamed)
-        out.write(streamed->closing());
-    else if (shape.band && r.fields.empty())  // the fields chosen make a plain table
+    if (band_plan)
         out.write(band_plan_text(designs, r.tune_at.value_or(design::TunePoint::centre)));
     else
-        out.write(format_listing(design_listing(designs, shape), r.format, choice));
+        out.write(listing.closing());
     out.flush();
     if (failure) {
         complain(*failure);
@@ -264,8 +262,10 @@ int run(int argc, char** argv)
     }
     const Request& r = parsed.request;
     if (r.help) {
-        print(texts::help(options_help(), band_list(), plan_list(design::Region::one),
-                          plan_list(design::Region::two)));
+        // Translated lines may be longer than the English: each is fitted.
+        print(wrapped_lines(texts::help(options_help(), band_list(), plan_list(design::Region::one),
+                                        plan_list(design::Region::two)),
+                            terminal_columns, 2));
         return checked_output(status_ok);
     }
     if (r.version) {

@@ -153,18 +153,13 @@ private:
     std::size_t stop_at_ = 0;
 };
 
-// The first look: every line checked, the rows counted and the text
-// table's columns made wide enough for them. None when the file is a table.
+// The first look: every line checked and the rows counted. None when the
+// file is a table.
 std::optional<std::string> check_table(std::string_view file_name, RegularFile& file,
-                                       ListingFormatter& formatter,
-                                       std::optional<ListingRow>& first, std::size_t& rows)
+                                       std::size_t& rows)
 {
     TableRows table(file_name, file);
-    while (const auto row = table.next()) {
-        if (!first) first = *row;
-        formatter.widen(*row);
-        ++rows;
-    }
+    while (table.next()) ++rows;
     return table.problem();
 }
 
@@ -201,11 +196,10 @@ std::optional<std::string> list_table_file(const std::string& file_name, Format 
         case FileOpening::not_regular:
             return texts::table_not_regular(file_name);
     }
-    ListingFormatter formatter(table_listing_columns(), format, choice);
-    std::optional<ListingRow> first;
     std::size_t rows = 0;
-    if (auto problem = check_table(file_name, file, formatter, first, rows)) return problem;
-    out << formatter.opening(first ? &*first : nullptr);
+    if (auto problem = check_table(file_name, file, rows)) return problem;
+    ListingFormatter formatter(table_listing_columns(), format, choice);
+    out << formatter.opening();
     if (auto problem = write_rows(file_name, file, formatter, rows, out)) return problem;
     if (out) out << formatter.closing();
     return std::nullopt;

@@ -60,6 +60,20 @@ def cells(row_line: str):
     return [p.strip() for p in parts]
 
 
+def text_parts(out):
+    """A text listing as what stands once above the table ({head: value}),
+    the line of the column heads and the rows' lines."""
+    lines = out.splitlines()
+    block = {}
+    for n, line in enumerate(lines):
+        # Each item above the table is its head, a space and its value.
+        items = [item.rsplit(" ", 1) for item in line.split("  ")]
+        if not all(len(item) == 2 and "(" not in item[1] for item in items):
+            return block, lines[n], lines[n + 1:]
+        block.update(dict(items))
+    return block, "", []
+
+
 def shortest(x):
     """The shortest text that reads back to x, as pitank-calc writes it."""
     text = repr(x)
@@ -139,13 +153,14 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         status, text, _ = calc(*d.args(), "--append", "result.tbl", cwd=calc_dir)
         _, csv_text, _ = calc(*d.args(), "--format", "csv")
         rows = list(csv.DictReader(io.StringIO(csv_text)))
-        text_lines = text.splitlines()[2:]  # after the heading line and the heads
+        block, _, text_lines = text_parts(text)
         self.assertEqual(len(rows), len(d.frequencies))
         self.assertEqual(len(text_lines), len(d.frequencies))
         self.assertEqual(status, 0 if all(r["status"] == "ok" for r in rows) else 1)
         expected_rows = []
         for f, row, line in zip(d.frequencies, rows, text_lines):
-            batch_row = self.compare_one(d, f, row, line.split(), self.sub(f"batch{n}-{f}"))
+            batch_row = self.compare_one(d, f, row, block, line.split(),
+                                         self.sub(f"batch{n}-{f}"))
             if batch_row is not None:
                 expected_rows.append(batch_row)
         appended = os.path.join(calc_dir, "result.tbl")
@@ -157,7 +172,7 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
             self.assertFalse(os.path.exists(appended), "nothing designed, nothing appended")
         return {r["status"] for r in rows}
 
-    def compare_one(self, d, f, row, words, folder):
+    def compare_one(self, d, f, row, block, words, folder):
         """Compares one frequency; the program's table row when it made one."""
         network = batch(d.keys(f), folder)
         screen_text = "\n".join(network)
@@ -170,7 +185,7 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         self.assertNotIn(INVALID_BOX, screen_text)
         self.assertNotIn(RATIO_BOX, screen_text)
         self.assertEqual(screen(network, 61, 7, 11).strip(), fixed(float(row["anode_load_ohm"]), 1))
-        self.assertEqual(words[1], fixed(float(row["anode_load_ohm"]), 2))
+        self.assertEqual(block["R_a (Ω)"], fixed(float(row["anode_load_ohm"]), 2))
         if d.sizes:
             coil_keys = d.keys(f) + b"\r" + "".join(s + "\r" for s in d.sizes).encode()
             coil = batch(coil_keys, folder)
@@ -181,7 +196,7 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
             self.assertEqual(screen(coil, 64, 11, 6).strip(), fixed(float(row["turns"]), 1))
             self.assertEqual(screen(coil, 64, 13, 6).strip(), fixed(float(row["wire_mm"]), 2))
             fits = row["wire_fits"] == "true"
-            self.assertEqual(words[8], "yes" if fits else "no")
+            self.assertEqual(words[6], "yes" if fits else "no")
             to_output = b"\r" if fits else DOWN * 4 + b"\r"
             keys = coil_keys + b" " + to_output
         else:
@@ -194,14 +209,14 @@ class AgainstTheFullScreenProgram(unittest.TestCase):
         # The frequency in the digits it needs, the cell in two decimals.
         self.assertEqual(words[0], shortest(float(f)))
         self.assertEqual(fixed(float(row["frequency_mhz"]), 2), table[3])
-        shown = {"c1_pf": (words[2], 5),
-                 "l_uh": (words[3], 6), "c2_pf": (words[4], 7)}
+        shown = {"c1_pf": (words[1], 5),
+                 "l_uh": (words[2], 6), "c2_pf": (words[3], 7)}
         if d.sizes:
-            shown.update({"turns": (words[6], 10), "wire_mm": (words[7], 11)})
+            shown.update({"turns": (words[4], 10), "wire_mm": (words[5], 11)})
         for name, (word, cell) in shown.items():
             self.assertEqual(word, table[cell], name)
             self.assertEqual(fixed(float(row[name]), 2), table[cell], name)
-        self.assertEqual(words[5], fixed(float(row["power_w"]), 2))
+        self.assertEqual(block["P (W)"], fixed(float(row["power_w"]), 2))
         return lines[6]
 
     def test_a_power_too_large_to_compute_refuses_only_the_coil(self):
@@ -232,12 +247,15 @@ class Formats(unittest.TestCase):
         status, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
                               "-D", "5", "-l", "7")
         self.assertEqual(status, 0)
-        heads, values = out.splitlines()[1:3]
-        # The columns of the network and coil come first; the ratings follow.
-        self.assertEqual(values.split()[:9],
-                         ["14.2", "2500.00", "53.80", "2.67", "273.52", "800.00", "9.92", "5.25",
-                          "yes"])
+        block, heads, (values,) = text_parts(out)
+        # The columns of the network and coil come first; the coil's other
+        # turns follow. What is the same at every frequency stands above.
+        self.assertEqual(values.split(),
+                         ["14.2", "53.80", "2.67", "273.52", "9.92", "5.25", "yes", "9.92",
+                          "10.01"])
         self.assertEqual(heads.split()[:2], ["f", "(MHz)"])
+        self.assertEqual((block["R_a (Ω)"], block["P (W)"], block["P out (W)"]),
+                         ("2500.00", "800.00", "560.00"))
 
     def test_bands_in_csv_are_nine_rows_whatever_the_locale(self):
         env = dict(os.environ, LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
@@ -255,6 +273,123 @@ class Formats(unittest.TestCase):
         for r in rows[1:]:
             self.assertEqual(r[10:12], ["ok", ""])
             self.assertNotIn(",", r[6])
+
+    # Each head that may stand above the table, and its csv field.
+    HEADS = {"V (V)": "voltage_v", "I (mA)": "current_ma", "Q": "q", "R_L (Ω)": "load_ohm",
+             "D (cm)": "diameter_cm", "l (cm)": "length_cm", "C tube (pF)": "tube_c_pf",
+             "SWR": "swr", "eff": "efficiency", "K": "factor_k", "Q method": "q_method",
+             "coil": "coil_method", "R_a (Ω)": "anode_load_ohm", "P (W)": "power_w",
+             "P out (W)": "power_out_w", "C1 pk (V)": "c1_peak_v", "C1 pk+DC (V)": "c1_peak_dc_v",
+             "I C1 (A)": "c1_current_a", "I L (A)": "l_current_a", "L pk (V)": "l_peak_v",
+             "C2 pk (V)": "c2_peak_v", "I C2 (A)": "c2_current_a", "H2 (dB)": "h2_db",
+             "H3 (dB)": "h3_db", "Q load": "q_loaded", "unmatched (°)": "unmatched_deg",
+             "I C1 max (A)": "c1_current_max_a", "I L max (A)": "l_current_max_a",
+             "L pk max (V)": "l_peak_max_v", "C2 pk max (V)": "c2_peak_max_v",
+             "I C2 max (A)": "c2_current_max_a", "L (µH)": "l_uh", "turns": "turns",
+             "turns classic": "turns_classic", "turns exact": "turns_exact",
+             "C1 (pF)": "c1_pf", "C2 (pF)": "c2_pf", "X load (Ω)": "load_x_ohm",
+             "P load (W)": "load_power_w"}
+    FREQUENCIES = "1.9,3.65,7.1,10.125,14.175,18.118,21.225,24.94,28.5,2.345,27.3"
+
+    def test_what_stands_above_the_table_is_every_rows_own(self):
+        # Each figure above the table is, in its two decimals, that of every
+        # design of the csv; the figures named stand there, the others not.
+        held = ["-V", "2000", "-I", "400", "--hold-l", "3", "-R", "75", "-f",
+                "7.1,10.125,14.175,18.118"]
+        ratings = {"c1_current_a", "l_current_a", "l_peak_v", "c2_current_a", "h2_db", "h3_db"}
+        worst = {"unmatched_deg", "c1_current_max_a", "l_current_max_a", "l_peak_max_v",
+                 "c2_peak_max_v", "c2_current_max_a"}
+        always = {"anode_load_ohm", "power_w", "power_out_w", "c1_peak_v", "c2_peak_v"}
+        cases = [  # name, options beyond the entries, above the table, in the table
+            ("a Q", [], always | ratings, {"c1_pf", "l_uh", "c2_pf"}),
+            ("a coil", ["-D", "5", "-l", "7"], always | ratings, {"turns", "wire_mm"}),
+            ("a valve", ["--tube-c", "20"], always | ratings, {"c1_net_pf"}),
+            ("the total Q", ["--q-method", "total"], always | ratings, {"l_uh"}),
+            ("an SWR", ["--swr", "2"], always | ratings | worst | {"q_loaded"}, {"c1_min_pf"}),
+            ("a least C1", ["--c1-min", "30"], always | ratings, {"q_min_for_c1"}),
+            ("bands by edges", ["--band-plan", "--swr", "1.5", "--fields",
+                                "frequency_mhz,c1_pf,l_current_a,l_current_max_a,q_low,status"],
+             {"l_current_a"}, {"l_current_max_a", "q_low"}),
+        ]
+        for name, options, above, below in cases:
+            with self.subTest(name):
+                args = [*ENTRIES, "-f", self.FREQUENCIES, *options]
+                if "--band-plan" in options:
+                    args = [*ENTRIES, *options]
+                shown = self.check_above_the_table(args)
+                self.assertLessEqual(above, shown)
+                self.assertFalse(below & shown, below & shown)
+        with self.subTest("a coil held"):
+            shown = self.check_above_the_table(held)
+            self.assertLessEqual(always | {"l_uh"}, shown)
+            self.assertFalse((ratings | {"q", "q_loaded"}) & shown)
+        with self.subTest("the coil alone with a power"):
+            shown = self.check_above_the_table(["--inductance", "2.67", "-D", "5", "-l", "7",
+                                                "--power", "800", "-f", "3.5,14.2,28"])
+            self.assertLessEqual({"turns", "turns_classic", "turns_exact"}, shown)
+            self.assertNotIn("wire_mm", shown)
+        with self.subTest("an analysis at a power"):
+            shown = self.check_above_the_table(["--analyse", "53.8,2.67,273.5", "-R", "75",
+                                                "--load-x", "20", "-f", "14.2,14-14.35",
+                                                "--load-power", "500"])
+            self.assertIn("c2_peak_v", shown)  # across the load
+            self.assertFalse({"c1_peak_v", "l_current_a", "q_loaded"} & shown)
+
+    def check_above_the_table(self, args):
+        """The csv names of what stands above the table, each checked
+        against every row made of the csv."""
+        _, text, _ = calc(*args)
+        _, out, _ = calc(*args, "--format", "csv")
+        rows = [r for r in csv.DictReader(io.StringIO(out)) if r["status"] == "ok"]
+        self.assertGreaterEqual(len(rows), 3, "designs at several frequencies")
+        block, _, _ = text_parts(text)
+        for head, value in block.items():
+            name = self.HEADS[head]
+            for r in rows:
+                word = r[name].isalpha()
+                self.assertEqual(value, r[name] if word else fixed(float(r[name]), 2),
+                                 (name, r["frequency_mhz"]))
+        return {self.HEADS[head] for head in block}
+
+    def test_the_bands_fit_a_terminal(self):
+        for options, columns in (([], 80), (["-D", "5", "-l", "7"], 100)):
+            with self.subTest(columns):
+                status, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "--bands", "-R",
+                                      "75", *options)
+                self.assertEqual(status, 0)
+                for line in out.splitlines():
+                    self.assertLessEqual(len(line), columns, line)
+
+    def test_a_wide_value_widens_only_its_own_cell(self):
+        # C2 at 0.1 MHz has eight characters, more than its column.
+        _, alone, _ = calc(*ENTRIES, "-f", "14.2")
+        _, after, _ = calc(*ENTRIES, "-f", "0.1,14.2")
+        _, heads, (line,) = text_parts(alone)
+        _, wide_heads, (wide, same) = text_parts(after)
+        self.assertEqual((wide_heads, same), (heads, line))
+        self.assertGreater(len(wide), len(line))
+
+    def test_zero_above_the_table_is_a_number(self):
+        for args, shown in ((["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
+                              "-D", "5", "-l", "0"], "l (cm) 0.00"),
+                            (["--analyse", "53.8,2.67,273.5", "-R", "75", "-f", "14.2"],
+                             "X load (Ω) 0.00")):
+            with self.subTest(shown):
+                _, out, _ = calc(*args)
+                self.assertIn(shown, out.splitlines()[0])
+
+    def test_refused_rows_before_the_first_design_keep_their_place(self):
+        status, out, _ = calc(*ENTRIES, "-f", "1e308,7.1,0")
+        self.assertEqual(status, 1)
+        block, _, lines = text_parts(out)
+        self.assertEqual([line.split()[0] for line in lines], ["1e+308", "7.1", "──"])
+        self.assertIn("refused:", lines[0])
+        self.assertEqual(block["I C1 (A)"], "5.68")  # the design's, which came second
+        # Nothing designed: above the table what the refusals knew.
+        _, out, _ = calc(*ENTRIES[:4], "-Q", "1", *ENTRIES[6:], "-f", "7.1,14.2")
+        block, _, lines = text_parts(out)
+        self.assertEqual((block["R_a (Ω)"], len(lines)), ("2500.00", 2))
+        self.assertNotIn("I C1 (A)", block)
 
     def test_full_precision_reads_back_to_the_same_double(self):
         _, out, _ = calc("-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75",
@@ -462,7 +597,7 @@ class TableStreams(unittest.TestCase):
     def test_each_format_lists_as_the_whole_file_did(self):
         # Both line ends, a last line without one, zero marks, and values
         # wider than their cells (a C2 cut at its cell's end, 1e12 typed in),
-        # which widen the text table's columns.
+        # which widen only their own cells in the text table.
         fixture = os.path.join(os.path.dirname(os.path.abspath(__file__)), "listing")
         for fmt in ("text", "csv", "json"):
             with self.subTest(fmt):
@@ -567,6 +702,19 @@ class UsageErrors(unittest.TestCase):
             self.assertIn(text, out)
         status, out, _ = calc("--version")
         self.assertEqual((status, out.split()[0]), (0, "pitank-calc"))
+
+    def test_every_help_line_fits_a_terminal(self):
+        locales = os.path.join(os.path.dirname(CALC), "locale")
+        for language in ("", "ru") if os.path.isdir(locales) else ("",):
+            with self.subTest(language or "English"):
+                env = dict(os.environ, LANGUAGE=language, LC_ALL="C.UTF-8",
+                           TEXTDOMAINDIR=locales)
+                status, out, _ = calc("--help", env=env)
+                self.assertEqual(status, 0)
+                if language:
+                    self.assertIn("частота", out)
+                for line in out.splitlines():
+                    self.assertLessEqual(len(line), 80, line)
 
 class StoppedWriters(unittest.TestCase):
     """A --append of many rows stopped while its rows go into the table, and
@@ -760,15 +908,18 @@ class LongLists(unittest.TestCase):
         self.assertEqual(p.returncode, 2)
         self.assertIn(b'-f/--frequency -:1: "14,2"', p.stderr)
 
-    def test_csv_and_json_go_out_as_the_designs_are_made(self):
+    def test_each_format_goes_out_as_the_designs_are_made(self):
         # 10^12 designs: only a listing that streams shows its first rows,
         # and in little memory (a listing held whole soon meets the limit).
         def limited():
             if not os.environ.get("PITANK_SANITIZED"):
                 resource.setrlimit(resource.RLIMIT_AS, (512 << 20, 512 << 20))
-        for fmt, first in (("csv", b"voltage_v,"), ("json", b"[\n  {")):
-            with self.subTest(fmt):
-                p = subprocess.Popen([CALC, *ENTRIES, "--sweep", "1:1000000:0.000001",
+        refused = [*ENTRIES[:4], "-Q", "0", *ENTRIES[6:]]  # no design is ever made
+        for fmt, entries, first in (("csv", ENTRIES, b"voltage_v,"),
+                                    ("json", ENTRIES, b"[\n  {"), ("text", ENTRIES, b"V (V) "),
+                                    ("text", refused, b"V (V) ")):
+            with self.subTest(fmt, refused=entries is refused):
+                p = subprocess.Popen([CALC, *entries, "--sweep", "1:1000000:0.000001",
                                       "--format", fmt], stdout=subprocess.PIPE,
                                      preexec_fn=limited)
                 try:
@@ -790,7 +941,7 @@ class LongLists(unittest.TestCase):
     def test_frequencies_show_the_digits_they_need(self):
         status, out, _ = calc(*ENTRIES, "-f", "14.175,14.18,10.125,14.1755,14.2")
         self.assertEqual(status, 0)
-        shown = [line.split()[0] for line in out.splitlines()[2:]]
+        shown = [line.split()[0] for line in text_parts(out)[2]]
         self.assertEqual(shown, ["14.175", "14.18", "10.125", "14.1755", "14.2"])
 
 
@@ -803,7 +954,7 @@ class Fields(unittest.TestCase):
         self.assertEqual(list(json.loads(out)[0]), ["frequency_mhz", "l_uh", "c1_pf", "status"])
         _, out, _ = calc(*args)
         self.assertEqual(out.splitlines()[-2:], [
-            "f (MHz)  L (µH)  C1 (pF)  status", "   14.2    2.67    53.80      ok"][-2:])
+            "f (MHz)   L (µH)  C1 (pF)   status", "   14.2     2.67    53.80       ok"])
 
     def test_an_unknown_field_is_a_usage_error_that_lists_the_fields(self):
         for args in ([*ENTRIES, "-f", "14.2"], ["--table", "none.tbl"],
@@ -876,7 +1027,7 @@ class OutputBeforeTheTable(unittest.TestCase):
         os.mkdir(self.path)
         status, out, err = calc(*self.BANDS, "--append", self.path)
         self.assertEqual(status, 1)
-        self.assertEqual(len(out.splitlines()), 11, "the listing of nine bands")
+        self.assertEqual(len(text_parts(out)[2]), 9, "the listing of nine bands")
         self.assertIn("the listing stands, and the table was left as it was", err)
 
     def test_the_rows_wait_in_a_temporary_file_not_in_memory(self):

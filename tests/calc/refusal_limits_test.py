@@ -116,10 +116,12 @@ class QuotedLimits(unittest.TestCase):
         self.assertEqual(valve_row["anode_load_ohm"], "2000")
         (valve_json,) = json.loads(run([*valve, "--format", "json"])[1])
         self.assertEqual({name for name, value in valve_json.items() if value is None}, empty)
-        valve_line = run(valve)[1].splitlines()[2]
-        ratio_line = run(ratio)[1].splitlines()[2]
+        valve_text, ratio_text = run(valve)[1].splitlines(), run(ratio)[1].splitlines()
+        valve_line, ratio_line = valve_text[-1], ratio_text[-1]
         self.assertEqual(valve_line.split("refused:")[0], ratio_line.split("refused:")[0])
-        self.assertEqual(valve_line.split()[:3], ["7", "2000.00", "refused:"])
+        self.assertEqual(valve_line.split()[:2], ["7", "refused:"])
+        # R_a, the same at every frequency, stands above the table.
+        self.assertIn("R_a (Ω) 2000.00", valve_text[:-2])
 
     def test_a_number_beyond_an_options_range_is_told_which_end(self):
         for option, value, range_text in (("-K", "1e301", "below 1e300"),

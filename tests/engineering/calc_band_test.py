@@ -272,7 +272,10 @@ class Text(unittest.TestCase):
         _, result = rows(args)
         self.assertNotEqual(result[0]["q"], result[1]["q"])
         status, out, _ = run(args)
-        heading, heads, *lines = out.splitlines()
+        text = out.splitlines()
+        # Above the table no line starts with a space; the column heads do.
+        n = next(i for i, line in enumerate(text) if line.startswith(" "))
+        heading, heads, lines = "\n".join(text[:n]), text[n], text[n + 1:]
         self.assertEqual(status, 0)
         self.assertTrue(heads.split()[0] == "Q" and "Q " not in heading.replace("Q method", ""))
         self.assertEqual([line.split()[0] for line in lines],

@@ -154,7 +154,11 @@ class Pulses(unittest.TestCase):
         (row,) = json.loads(out)
         self.assertIsNone(row["h3_dbc"])
         self.assertIsInstance(row["h2_dbc"], float)
+        # The same at every frequency, the level stands once above the table.
         _, out, _ = run([*TYPICAL, "--conduction-angle", "180"])
+        self.assertIn("H3 (dBc) —", out)
+        held = ["-V", "2000", "-I", "400", "--hold-l", "2.7", "-f", "14.2", "-R", "75"]
+        _, out, _ = run([*held, "--conduction-angle", "180"])
         self.assertEqual(out.splitlines()[-1].split()[-1], "—")
 
 

@@ -108,14 +108,17 @@ class Figures(unittest.TestCase):
 
     def test_text_shows_the_figures_and_the_methods(self):
         _, out, _ = run([*TYPICAL, *COIL, "--q-method", "total", "--tube-c", "5"])
-        heading, heads, values = out.splitlines()
-        for shown in ("eff 0.70", "K 2.00", "Q method total", "C tube (pF) 5.00", "coil classic"):
+        *heading, heads, values = out.splitlines()
+        heading = "\n".join(heading)
+        for shown in ("eff 0.70", "K 2.00", "Q method total", "C tube (pF) 5.00", "coil classic",
+                      "P out (W) 560.00"):
             self.assertIn(shown, heading)
-        for head in ("P out (W)", "C1 pk (V)", "C1 pk+DC (V)", "I C1 (A)", "I L (A)", "L pk (V)",
-                     "C2 pk (V)", "I C2 (A)", "H2 (dB)", "H3 (dB)", "C1 net (pF)",
-                     "turns classic", "turns exact"):
+        # For a given Q the ratings are the same at every frequency: once, above.
+        for head in ("C1 pk (V)", "C1 pk+DC (V)", "I C1 (A)", "I L (A)", "L pk (V)",
+                     "C2 pk (V)", "I C2 (A)", "H2 (dB)", "H3 (dB)"):
+            self.assertIn(head, heading)
+        for head in ("C1 net (pF)", "turns classic", "turns exact"):
             self.assertIn(head, heads)
-        self.assertIn("560.00", values.split())
         _, out, _ = run(TYPICAL)
         self.assertNotIn("C1 net", out, "C1 net is C1 itself without a valve's capacitance")
 

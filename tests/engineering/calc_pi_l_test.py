@@ -75,10 +75,13 @@ class Example(unittest.TestCase):
     def test_the_text_header_names_the_network_and_r_mid(self):
         status, out, _ = run([*EXAMPLE, *PI_L, "--r-mid", "geometric"])
         self.assertEqual(status, 0)
-        heading = out.splitlines()[0]
-        self.assertIn("network pi-l", heading)
-        self.assertIn("R_mid (Ω) 353.55", heading)  # sqrt(2500 * 50)
-        self.assertIn("L2 (µH)", out.splitlines()[1])
+        # The block above the table names them; the table's head follows it.
+        lines = out.splitlines()
+        table = next(i for i, line in enumerate(lines) if line.lstrip().startswith("f (MHz)"))
+        block = "\n".join(lines[:table])
+        self.assertIn("network pi-l", block)
+        self.assertIn("R_mid (Ω) 353.55", block)  # sqrt(2500 * 50)
+        self.assertIn("L2 (µH)", lines[table])
 
     def test_json_gives_the_same_design(self):
         status, out, _ = run([*EXAMPLE, *PI_L, "--format", "json"])
