@@ -288,7 +288,11 @@ class Formats(unittest.TestCase):
              "I C2 max (A)": "c2_current_max_a", "L (µH)": "l_uh", "turns": "turns",
              "turns classic": "turns_classic", "turns exact": "turns_exact",
              "C1 (pF)": "c1_pf", "C2 (pF)": "c2_pf", "X load (Ω)": "load_x_ohm",
-             "P load (W)": "load_power_w"}
+             "P load (W)": "load_power_w", "Q0": "q0", "Q0 used": "q0_used", "q_n": "q_n",
+             "tank eff": "tank_efficiency", "coil loss (W)": "coil_loss_w",
+             "H2 Ra (dB)": "h2_ra_db", "H3 Ra (dB)": "h3_ra_db", "H2 (dBc)": "h2_dbc",
+             "H3 (dBc)": "h3_dbc", "network": "network", "R_mid (Ω)": "r_mid_ohm",
+             "I L2 (A)": "l2_current_a", "L2 pk (V)": "l2_peak_v"}
     FREQUENCIES = "1.9,3.65,7.1,10.125,14.175,18.118,21.225,24.94,28.5,2.345,27.3"
 
     def test_what_stands_above_the_table_is_every_rows_own(self):
@@ -310,6 +314,16 @@ class Formats(unittest.TestCase):
             ("bands by edges", ["--band-plan", "--swr", "1.5", "--fields",
                                 "frequency_mhz,c1_pf,l_current_a,l_current_max_a,q_low,status"],
              {"l_current_a"}, {"l_current_max_a", "q_low"}),
+            # A Q0 given keeps the lossy network's reactances; one estimated
+            # from the coil changes with the frequency, and so does all it rates.
+            ("a Q0 given", ["--q0", "250", "--conduction-angle", "150"],
+             always | ratings | {"q_n", "tank_efficiency", "coil_loss_w", "h2_ra_db", "h2_dbc"},
+             {"c1_tuned_pf", "c2_tuned_pf"}),
+            ("a Q0 estimated", ["-D", "5", "-l", "7", "--q0", "auto"],
+             {"anode_load_ohm", "power_out_w", "c1_peak_v"},
+             ratings | {"c2_peak_v", "q0", "q_n", "tank_efficiency", "coil_loss_w"}),
+            ("a Pi-L", ["--network", "pi-l"],
+             always | ratings | {"network", "r_mid_ohm", "l2_current_a", "l2_peak_v"}, {"l2_uh"}),
         ]
         for name, options, above, below in cases:
             with self.subTest(name):
@@ -346,7 +360,7 @@ class Formats(unittest.TestCase):
         for head, value in block.items():
             name = self.HEADS[head]
             for r in rows:
-                word = r[name].isalpha()
+                word = not r[name].lstrip("-")[:1].isdigit()
                 self.assertEqual(value, r[name] if word else fixed(float(r[name]), 2),
                                  (name, r["frequency_mhz"]))
         return {self.HEADS[head] for head in block}
