@@ -56,7 +56,7 @@ main[hidden], #classic-screen[hidden] { display: none; }
 
   const $ = (id) => document.getElementById(id);
   const state = {module: null, keyTable: null, keys: [], waiter: null, text: '', audio: null,
-                 oscillator: null, ended: null};
+                 oscillator: null, ended: null, starting: false};
 
   function words() {
     return WORDS[(document.documentElement.lang || 'en').startsWith('ru') ? 'ru' : 'en'];

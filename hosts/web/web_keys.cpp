@@ -22,11 +22,12 @@ struct NamedKey {
     ExtendedKey key;
 };
 
-constexpr std::array<PlainKey, 4> plain_keys{{
+// Tab is left to the browser, which moves the focus off the screen with it:
+// no screen of the program answers it.
+constexpr std::array<PlainKey, 3> plain_keys{{
     {"Enter", key_enter},
     {"Escape", key_esc},
     {"Backspace", key_backspace},
-    {"Tab", key_tab},
 }};
 
 // The browser names the keypad's keys without Num Lock as these too.

@@ -1,7 +1,7 @@
 // The page's classic screen in headless chromium, opened from the disk with
 // the network off: keys typed on the screen leave the screen pitank-batch
-// dumps for the same key codes, the table to download is pitank-batch's
-// byte for byte, the page's main thread idles while the program waits for
+// dumps for the same key codes and sound its tones, the table to download
+// is pitank-batch's byte for byte, the page's main thread idles while the program waits for
 // a key, and a program that ended starts again.
 //   node classic_test.js DRIVER_FOLDER PITANK_HTML CHROMIUM PITANK_BATCH [SCREENSHOT.png]
 'use strict';
@@ -47,7 +47,7 @@ function batchInput(road) {
 }
 
 // pitank-batch run on the road's codes in a folder of its own: its screen
-// dump and the table it wrote (or null).
+// dump, the frequencies of its tones and the table it wrote (or null).
 function batchRun(road) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'pitank-classic-'));
   try {
@@ -55,7 +55,8 @@ function batchRun(road) {
     assert.strictEqual(run.status, 3, `pitank-batch waits for a key at the end of ${road}: ` +
                        `${run.signal || run.error || run.stderr}`);
     const table = path.join(folder, 'result.tbl');
-    return {dump: run.stdout.toString('utf8'),
+    const tones = run.stderr.toString('utf8').match(/^tone \d+/gm) || [];
+    return {dump: run.stdout.toString('utf8'), tones: tones.map((line) => Number(line.slice(5))),
             table: fs.existsSync(table) ? fs.readFileSync(table) : null};
   } finally {
     fs.rmSync(folder, {recursive: true, force: true});
@@ -109,6 +110,38 @@ function countLaterWork() {
   }
 }
 
+// The cursor of a dump, column and row from 1; a row beyond 25 hides it.
+function cursorOf(dump) {
+  return dump.match(/^cursor (\d+) (\d+)$/m).slice(1).map(Number);
+}
+
+// The screen's two pictures at the cursor's cell: the cursor's underline
+// lit in the one phase and not in the other, the pictures alternating.
+async function expectBlinkingCursor(page, dump) {
+  const [column, row] = cursorOf(dump);
+  const cell = await page.evaluate((x, y) => {
+    const rows = (canvas) => {
+      const data = canvas.getContext('2d').getImageData(x * 8, y * 16, 8, 16).data;
+      return Array.from({length: 16}, (_, r) => data.slice(r * 32, r * 32 + 32).join());
+    };
+    const dark = document.querySelector('#classic-cells .dark');
+    return {lit: rows(document.querySelector('#classic-cells .lit')), dark: rows(dark),
+            animation: getComputedStyle(dark).animationName};
+  }, column - 1, row - 1);
+  assert.notStrictEqual(cell.lit[15], cell.dark[15], 'the cursor blinks on its cell');
+  assert.strictEqual(cell.animation, 'pitank-blink', 'the phases alternate');
+}
+
+// Notes the frequency of every tone the page sounds.
+function listenToTones() {
+  window.tonesHeard = [];
+  const start = OscillatorNode.prototype.start;
+  OscillatorNode.prototype.start = function(...args) {
+    window.tonesHeard.push(this.frequency.value);
+    return start.apply(this, args);
+  };
+}
+
 // What the page does in a second: the main thread's busy time and its
 // scripts' (in seconds), and how often its later work ran.
 async function busyOverASecond(page) {
@@ -145,6 +178,7 @@ async function main() {
     });
     page.on('pageerror', (error) => errors.push(error.message));
     await page.evaluateOnNewDocument(countLaterWork);
+    await page.evaluateOnNewDocument(listenToTones);
     const cdp = await page.target().createCDPSession();
     await cdp.send('Page.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
     await page.goto(pageUrl);
@@ -158,8 +192,14 @@ async function main() {
       const want = batchRun(road);
       assert.strictEqual(await page.evaluate(() => window.pitankScreen()), want.dump,
                          `${name}: the screen is pitank-batch's`);
+      assert.deepStrictEqual(await page.evaluate(() => window.tonesHeard), want.tones,
+                             `${name}: pitank-batch's tones`);
       if (want.table) {
-        await page.click('#classic-download');
+        // Tab leaves the screen for the download, by the keyboard alone.
+        await page.keyboard.press('Tab');
+        assert.strictEqual(await page.evaluate(() => document.activeElement.id),
+                           'classic-download');
+        await page.keyboard.press('Enter');
         const file = path.join(downloads, 'result.tbl');
         for (let i = 0; i < 100 && !fs.existsSync(file); ++i)
           await new Promise((resolve) => setTimeout(resolve, 100));
@@ -175,6 +215,7 @@ async function main() {
         console.log(`ok: ${name}; a second of waiting took ${(busy.task * 1000).toFixed(1)} ms ` +
                     `of the main thread`);
       } else {
+        if (cursorOf(want.dump)[1] <= 25) await expectBlinkingCursor(page, want.dump);
         console.log(`ok: ${name}`);
       }
       await page.close();
