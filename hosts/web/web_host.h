@@ -21,6 +21,7 @@ public:
     void show(const VideoState& video) override;
     // The next key the page hands over; the page's input never ends.
     std::uint8_t next_key() override { return static_cast<std::uint8_t>(browser_next_key()); }
+    // The tone through the page's audio, silent until the user's first key.
     void speaker_on(std::uint16_t hz) override { browser_speaker_on(hz); }
     void speaker_off() override { browser_speaker_off(); }
     // Waits on the page's timer, the tone sounding meanwhile.
