@@ -1,23 +1,14 @@
 #include "platform/render/rom_font.h"
 
-#include <zlib.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <unordered_map>
-#include <vector>
 
 #include "text/cp866.h"
 
 namespace pitank {
 
 namespace {
-
-// No console font comes near this; a bigger file is not one.
-constexpr std::size_t max_font_file = 1 << 20;
 
 constexpr std::uint8_t psf1_magic[] = {0x36, 0x04};
 constexpr std::uint8_t psf2_magic[] = {0x72, 0xB5, 0x4A, 0x86};
@@ -145,10 +136,6 @@ CharacterGlyphs psf2_table(Reader table, std::size_t glyph_count)
     return glyphs;
 }
 
-struct GzCloser {
-    void operator()(gzFile_s* f) const { gzclose(f); }
-};
-
 }  // namespace
 
 void RomFont::set_glyph(std::uint8_t code, std::span<const std::uint8_t, glyph_bytes> rows)
@@ -179,27 +166,6 @@ RomFont parse_rom_font(std::span<const std::uint8_t> psf)
                        psf.subspan(at).first<RomFont::glyph_bytes>());
     }
     return font;
-}
-
-RomFont load_rom_font(const std::string& path)
-{
-    errno = 0;
-    const std::unique_ptr<gzFile_s, GzCloser> file(gzopen(path.c_str(), "rb"));
-    if (!file) {
-        const char* why = errno != 0 ? std::strerror(errno) : "cannot be opened";
-        throw RomFontError(path + ": " + why);
-    }
-    std::vector<std::uint8_t> bytes(max_font_file + 1);
-    const int n = gzread(file.get(), bytes.data(), static_cast<unsigned>(bytes.size()));
-    if (n < 0) throw RomFontError(path + ": cannot be read");
-    if (static_cast<std::size_t>(n) > max_font_file)
-        throw RomFontError(path + ": too big for a console font");
-    bytes.resize(static_cast<std::size_t>(n));
-    try {
-        return parse_rom_font(bytes);
-    } catch (const RomFontError& e) {
-        throw RomFontError(path + ": " + e.what());
-    }
 }
 
 }  // namespace pitank

@@ -19,6 +19,9 @@ namespace pitank {
 inline constexpr std::string_view default_rom_font_path =
     "/usr/share/consolefonts/FullCyrSlav-VGA16.psf.gz";
 
+// No console font comes near this size; a bigger file is not one.
+inline constexpr std::size_t max_font_file = 1 << 20;
+
 // A font file that cannot serve as the ROM font: missing, unreadable, not a
 // PSF font, not 8x16, or without a Unicode table.
 class RomFontError : public std::runtime_error {
