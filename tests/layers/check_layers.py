@@ -12,7 +12,8 @@ subfolders included, and every CMakeLists.txt, and fails when
 
 - a file includes a file of a folder that is not below its own;
 - a target links a project library of a folder that is not below its own,
-  or compiles a source file of such a folder;
+  or compiles a source file of such a folder, or a custom command reads
+  one (its DEPENDS);
 - a source file or a target lies in no folder of the picture;
 - the picture differs from the code: a folder's targets are not the ones its
   CMakeLists.txt files define, or it names a use that no include and no link
@@ -134,6 +135,24 @@ def cmake_commands(text):
         at = end
 
 
+CUSTOM_COMMAND_KEYWORDS = {"OUTPUT", "COMMAND", "MAIN_DEPENDENCY", "DEPENDS", "BYPRODUCTS",
+                           "IMPLICIT_DEPENDS", "WORKING_DIRECTORY", "COMMENT", "DEPFILE",
+                           "JOB_POOL", "VERBATIM", "APPEND", "USES_TERMINAL",
+                           "COMMAND_EXPAND_LISTS", "TARGET", "PRE_BUILD", "PRE_LINK",
+                           "POST_BUILD"}
+
+
+def depends_of(words):
+    """The words after DEPENDS or MAIN_DEPENDENCY of add_custom_command."""
+    found, taking = [], False
+    for word in words:
+        if word in CUSTOM_COMMAND_KEYWORDS:
+            taking = word in ("DEPENDS", "MAIN_DEPENDENCY")
+        elif taking:
+            found.append(word)
+    return found
+
+
 def read_cmake(root, files):
     """The folders that define each library, and every link and every
     source from another folder as (CMakeLists.txt, target, "link" or
@@ -150,6 +169,12 @@ def read_cmake(root, files):
                 for word in words[1:]:
                     if word.startswith(SOURCE_DIR_VARIABLES):
                         uses.append((path, words[0], "source", word.split("}/", 1)[1]))
+            elif command == "add_custom_command":
+                # The files a command reads to make its output are its
+                # sources, as a target's are.
+                for word in depends_of(words):
+                    if word.startswith(SOURCE_DIR_VARIABLES):
+                        uses.append((path, "a custom command", "source", word.split("}/", 1)[1]))
             elif command == "target_sources" and words:
                 for word in words[1:]:
                     if word.startswith(SOURCE_DIR_VARIABLES):

@@ -77,6 +77,10 @@ CASES = [
     ("upward source compiled",
      [("record/CMakeLists.txt", "target_sources(pitank_record PRIVATE ${CMAKE_SOURCE_DIR}/app/run.cpp)\n")],
      "record/CMakeLists.txt: pitank_record compiles app/run.cpp: record/ uses app/, which is above it"),
+    ("upward file read by a custom command",
+     [("record/CMakeLists.txt", "add_custom_command(OUTPUT x.txt COMMAND cat\n"
+                                "  DEPENDS ${PROJECT_SOURCE_DIR}/app/run.cpp VERBATIM)\n")],
+     "record/CMakeLists.txt: a custom command compiles app/run.cpp: record/ uses app/, which is above it"),
     ("a folder the picture lacks", [("web/page.cpp", '#include "text/numbers.h"\n')],
      "web/page.cpp is in no folder of the picture"),
     ("a library the picture lacks", [("app/CMakeLists.txt", "add_library(pitank_more STATIC more.cpp)\n")],
