@@ -8,6 +8,7 @@
 
 #include "design/design_run.h"
 #include "platform/console.h"
+#include "platform/keys.h"
 #include "platform/text_file.h"
 #include "record/design_record.h"
 #include "record/globals.h"
@@ -49,12 +50,17 @@ void value(std::int16_t x, std::int16_t y, double number, int decimals)
     io_check("details_window");
 }
 
-void draw_box()
+// The box with its title, and on its bottom edge what the keys do there,
+// so that no line inside moves for it.
+void draw_box(std::string_view keys_hint)
 {
     shadow_box(left, top, right, bottom, scheme.panel_attr, scheme.shadow_attr);
     draw_frame(double_frame);
     goto_xy(1, 2);
     write_centred("ПОДРОБНОСТИ РАСЧЕТА"_cp);
+    goto_xy(1, bottom - top + 1);
+    write_centred(keys_hint);
+    io_check("details_window");
 }
 
 void draw_ratings(const design::Design& d)
@@ -67,7 +73,7 @@ void draw_ratings(const design::Design& d)
     label(first_column, 10, "Амплитуда"_cp);
     label(first_column, 11, "ВЧ, В"_cp);
     label(second_column, 10, "С анодным"_cp);
-    label(second_column, 11, "напряж., В"_cp);
+    label(second_column, 11, "напряж., В*"_cp);
     label(third_column, 10, "Ток"_cp);
     label(third_column, 11, "действ., А"_cp);
     label(11, 12, "Конденсатор C1"_cp);
@@ -130,6 +136,60 @@ void draw_coil(const design::Design& d)
     }
 }
 
+// The second page: the loaded Q, the blocking capacitor of the shunt feed,
+// and the harmonics as a source of internal resistance R_a would give
+// them, each at two decimals.
+void draw_loaded_q(const design::Design& d)
+{
+    label(11, 8, "Нагруженная добротность"_cp);
+    value(second_column, 8, *d.q_loaded, 2);
+}
+
+void draw_blocking(const design::Design& d)
+{
+    const design::BlockingCapacitor& cp = *d.blocking;
+    label(11, 10, "Разделительный конденсатор Cp:"_cp);
+    label(11, 11, "  наименьшая емкость, пФ"_cp);
+    value(second_column, 11, cp.min_pf, 2);
+    label(11, 12, "  ток действ., А"_cp);
+    value(second_column, 12, cp.current_a, 2);
+    label(11, 13, "  амплитуда ВЧ, В"_cp);
+    value(second_column, 13, cp.rf_peak_v, 2);
+    label(11, 14, "  пост. напряжение, В"_cp);
+    value(second_column, 14, cp.dc_v, 2);
+    // The supply is what Cp carries; it is rated above it.
+    label(51, 14, " (запас 25...50 %)"_cp);
+}
+
+void draw_source_harmonics(const design::Design& d)
+{
+    label(11, 15, "Ослабление гармоник от источника с Ra:"_cp);
+    for (const int harmonic : {2, 3}) {
+        const auto y = static_cast<std::int16_t>(14 + harmonic);
+        label(11, y, "   -й гармоники"_cp);
+        label(13, y, std::string(1, static_cast<char>('0' + harmonic)));
+        value(second_column, y, harmonic == 2 ? *d.h2_ra : *d.h3_ra, 2);
+        label(51, y, " дБ"_cp);
+    }
+}
+
+// What the first page's column of C1 with the anode's DC stands for: the
+// circuit drawn is shunt-fed, where C1 carries RF alone.
+void draw_series_feed_note()
+{
+    label(11, 18, "* C1 с анодным напряж.: при последовательном питании,"_cp);
+    label(11, 19, "  без разделительного конденсатора Cp"_cp);
+}
+
+// A whole key: an extended key's scan code too, so that none is left to
+// the menu or to the next page; true for Esc.
+bool read_whole_key_is_esc()
+{
+    const std::uint8_t key = read_key();
+    if (key == 0) read_key();
+    return key == key_esc;
+}
+
 // The design of the record's entries by the program's own methods, with the
 // coil when one was designed for them (its fields are zero until then).
 design::Design recorded_design()
@@ -151,12 +211,20 @@ void details_window()
     }
     set_window(left, top, right + 1, bottom + 1);
     store_window(false);
-    draw_box();
+    draw_box(" Esc - выход, любая другая клавиша - стр. 2 "_cp);
     draw_ratings(design);
     draw_harmonics(design);
     draw_coil(design);
     hide_cursor();
-    read_key();
+    if (!read_whole_key_is_esc()) {
+        draw_box(" Стр. 2. Любая клавиша - выход "_cp);
+        draw_loaded_q(design);
+        draw_blocking(design);
+        draw_source_harmonics(design);
+        draw_series_feed_note();
+        hide_cursor();
+        read_whole_key_is_esc();
+    }
     set_window(left, top, right + 1, bottom + 1);
     store_window(true);
 }

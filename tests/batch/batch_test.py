@@ -6,6 +6,8 @@ session.
 
     batch_test.py PATH/TO/pitank-batch [TestClass ...]
 """
+import csv
+import io
 import os
 import re
 import subprocess
@@ -225,8 +227,60 @@ class DetailsWindow(BatchCase):
                 self.assertIn("10.01", shown.rows[18])
                 self.assertEqual(shown.attrs[5][8], panel)
                 self.assertEqual(shown.attrs[7][44], result)
+                self.assertIn("Esc - выход, любая другая клавиша - стр. 2", shown.rows[19])
+                self.assertIn("напряж., В*", shown.rows[10])
                 before = Run(self, settings + self.DESIGN).stdout
-                self.assertEqual(Run(self, settings + self.DESIGN + b"\0<x").stdout, before)
+                for keys in (b"\x1b", b"x\r", b"\0Q\0<"):
+                    self.assertEqual(Run(self, settings + self.DESIGN + b"\0<" + keys).stdout, before, keys)
+
+    # Entries of the menu's road, the same as pitank-calc's options, and
+    # whether a coil was designed before F2.
+    SECOND_PAGE_ROADS = (
+        ("the worked example with its coil", ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"], True),
+        ("a low-impedance 80 m design", ["-V", "800", "-I", "250", "-Q", "10", "-f", "3.6", "-R", "50"], False),
+        ("a 10 m design into 300 ohm", ["-V", "3000", "-I", "600", "-Q", "15", "-f", "29.7", "-R", "300"], False),
+    )
+
+    def calc_fields(self, options):
+        calc = os.environ.get("PITANK_CALC")
+        self.assertTrue(calc, "PITANK_CALC names the pitank-calc to compare with")
+        p = subprocess.run([calc] + options + ["--format", "csv"], capture_output=True, text=True, timeout=20)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        head, row = list(csv.reader(io.StringIO(p.stdout)))[:2]
+        return dict(zip(head, row))
+
+    def test_the_second_page_gives_pitank_calcs_figures(self):
+        for name, options, with_coil in self.SECOND_PAGE_ROADS:
+            with self.subTest(name):
+                entries = b"".join(options[i].encode() + b"\r" for i in range(1, len(options), 2))
+                keys = b"\r" + entries + (b"\r5\r7\r " if with_coil else b"") + b"\0<"
+                page = Dump(self, Run(self, keys + b"x").stdout)
+                f = self.calc_fields(options)
+                two = lambda field: f"{float(f[field]):.2f}"
+                self.assertIn("ПОДРОБНОСТИ РАСЧЕТА", page.rows[5])
+                expected = {
+                    8: ("Нагруженная добротность", two("q_loaded"), ""),
+                    10: ("Разделительный конденсатор Cp:", "", ""),
+                    11: ("  наименьшая емкость, пФ", two("cp_min_pf"), ""),
+                    12: ("  ток действ., А", two("cp_current_a"), ""),
+                    13: ("  амплитуда ВЧ, В", two("cp_rf_v"), ""),
+                    14: ("  пост. напряжение, В", two("cp_dc_v"), " (запас 25...50 %)"),
+                    15: ("Ослабление гармоник от источника с Ra:", "", ""),
+                    16: ("  2-й гармоники", two("h2_ra_db"), " дБ"),
+                    17: ("  3-й гармоники", two("h3_ra_db"), " дБ"),
+                    18: ("* C1 с анодным напряж.: при последовательном питании,", "", ""),
+                    19: ("  без разделительного конденсатора Cp", "", ""),
+                }
+                for y in range(7, 20):
+                    label, value, unit = expected.get(y, ("", "", ""))
+                    inside = pad(label, 30) + value.rjust(9) + " " + unit if value else label
+                    self.assertEqual(page.text(9, y, 63), pad("  " + inside, 63), f"row {y}")
+                self.assertIn(" Стр. 2. Любая клавиша - выход ", page.rows[19])
+                self.assertEqual(page.attr(43, 8), page.attr(45, 17), "values in the result colour")
+                # Any key closes the second page.
+                before = Run(self, keys[:-2]).stdout
+                for key in (b"\r", b"\x1b", b"\0<"):
+                    self.assertEqual(Run(self, keys + b"x" + key).stdout, before, key)
 
     def test_without_a_design_gives_the_output_message(self):
         run = Run(self, b"\r2000\r400\r12\r14.2\r5\r\r\0<")

@@ -1,6 +1,7 @@
 // The details window of the main menu (F2): its figures for the typical
-// design, its frame and colours in both schemes, the screen put back cell
-// for cell, and the refusal without a calculated design.
+// design, its second page, its frame and colours in both schemes, the
+// screen put back cell for cell, and the refusal without a calculated
+// design.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +66,8 @@ TEST_P(DetailsWindow, ShowsTheFiguresOfTheTypicalDesign)
     EXPECT_EQ(screen_text(41, 16, 9), "     37.4") << row_utf8(16);
     EXPECT_EQ(screen_text(41, 17, 9), "     49.4") << row_utf8(17);
     EXPECT_TRUE(row_has(18, "Катушка не рассчитана"_cp)) << row_utf8(18);
+    // The keys on the bottom edge, the lines inside where they were.
+    EXPECT_TRUE(row_has(20, "═ Esc - выход, любая другая клавиша - стр. 2 ═"_cp)) << row_utf8(20);
     // Drawn like the program's other windows.
     EXPECT_EQ(attr_at(9, 6), s.panel);
     EXPECT_EQ(attr_at(41, 8), s.result);
@@ -84,7 +87,23 @@ TEST_P(DetailsWindow, ShowsTheExactTurnsBesideTheClassicOnes)
     EXPECT_TRUE(row_has(19, "-  (l = 0)")) << row_utf8(19);
 }
 
-TEST_P(DetailsWindow, AnyKeyPutsTheScreenBackCellForCell)
+TEST_P(DetailsWindow, AnotherKeyShowsTheSecondPage)
+{
+    const Scheme& s = GetParam();
+    const std::string page_down("\0Q", 2);
+    for (const std::string& key : {std::string("x"), std::string("\r"), f2, page_down}) {
+        ScriptedHost host(s.settings_keys + typical_design() + f2 + key);
+        ASSERT_EQ(run_keys(host).status, 3);
+        EXPECT_TRUE(row_has(6, "ПОДРОБНОСТИ РАСЧЕТА"_cp)) << row_utf8(6);
+        EXPECT_TRUE(row_has(8, "Нагруженная добротность"_cp)) << row_utf8(8);
+        EXPECT_TRUE(row_has(20, "═ Стр. 2. Любая клавиша - выход ═"_cp)) << row_utf8(20);
+        EXPECT_EQ(attr_at(9, 8), s.panel);
+        EXPECT_EQ(attr_at(41, 8), s.result);
+        EXPECT_TRUE(all_attr(73, 6, 73, 21, s.shadow));
+    }
+}
+
+TEST_P(DetailsWindow, EscOrTheSecondPagesKeyPutsTheScreenBackCellForCell)
 {
     const Scheme& s = GetParam();
     struct Case {
@@ -94,12 +113,15 @@ TEST_P(DetailsWindow, AnyKeyPutsTheScreenBackCellForCell)
     for (const Case& c :
          {Case{typical_design(), 2}, Case{typical_design() + coil_that_fits(), 6}}) {
         const std::vector<std::uint8_t> menu = screen_after(s.settings_keys + c.before);
-        for (const std::string& key : {std::string("x"), std::string("\r"), f2})
-            EXPECT_EQ(screen_after(s.settings_keys + c.before + f2 + key), menu);
+        for (const std::string& keys :
+             {std::string("\x1b"), std::string("x\r"), f2 + f2, std::string("\0Qx", 3)})
+            EXPECT_EQ(screen_after(s.settings_keys + c.before + f2 + keys), menu);
         // The menu goes on where it was: Down and Enter choose the next item.
-        ScriptedHost host(s.settings_keys + c.before + f2 + " " + std::string("\0P\r", 3));
-        run_keys(host);
-        EXPECT_EQ(menu_choice, c.below_bar);
+        for (const std::string& keys : {std::string("\x1b"), std::string(" x")}) {
+            ScriptedHost host(s.settings_keys + c.before + f2 + keys + std::string("\0P\r", 3));
+            run_keys(host);
+            EXPECT_EQ(menu_choice, c.below_bar);
+        }
     }
 }
 

@@ -69,7 +69,7 @@ const ROADS = [
    '{Enter}{Enter}5{Enter}7{Enter} {Enter}'],
   ['monochrome by the arrows, and F2', '{ArrowDown}{ArrowUp}{ArrowUp} {Enter}2000{Enter}400' +
    '{Enter}12{Enter}14.2{Enter}75{Enter}{Enter}5{Enter}7{Enter} {F2}'],
-  ['F2 closed by a Cyrillic letter', '{Enter}2000{Enter}400{Enter}12{Enter}14.2{Enter}75' +
+  ['F2 turned to its second page by a Cyrillic letter', '{Enter}2000{Enter}400{Enter}12{Enter}14.2{Enter}75' +
    '{Enter}{Enter}5{Enter}7{Enter} {F2}д'],
   ['corrections by Backspace', '{Enter}25{Backspace}{Backspace}2000{Enter}40{Backspace}'],
   ['a message closed by a capital Cyrillic letter', '{Enter}2000{Enter}400{Enter}12{Enter}' +
