@@ -109,8 +109,8 @@
      en: 'Coil method', ru: 'Расчёт катушки'},
     {name: 'q0', group: 'methods', unit: '', en: 'Coil unloaded Q (or auto)',
      ru: 'Собственная Q катушки (или auto)'},
-    {name: 'wire', group: 'methods', unit: 'mm', en: 'Coil wire (with Q auto)',
-     ru: 'Провод катушки (с Q auto)'},
+    {name: 'wire', group: 'methods', unit: 'mm', en: 'Coil wire (Q auto, round wire)',
+     ru: 'Провод катушки (Q auto, круглый провод)'},
     {name: 'conduction-angle', group: 'methods', unit: '°', en: 'Conduction angle',
      ru: 'Угол проводимости (полный)'},
     {name: 'network', group: 'methods', choices: ['', 'pi', 'pi-l'],
@@ -417,7 +417,7 @@
     const [ohm, pf, uh] = ['Ω', 'pF', 'µH'].map(unitWord);
     const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
     svg.setAttribute('viewBox', `0 0 ${end + 20} 170`);
-    svg.setAttribute('class', 'schematic');
+    svg.setAttribute('class', piL ? 'schematic pi-l' : 'schematic');
     svg.setAttribute('role', 'img');
     const add = (tag, attributes, content) => {
       const element = document.createElementNS(svg.namespaceURI, tag);
