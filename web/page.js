@@ -43,6 +43,7 @@
       tableNew: 'New table',
       tableDownload: (name) => `Download ${name}`,
       tableAdded: (name) => `The designed rows went into ${name}.`,
+      tableless: 'These designs make no row for a table file:',
     },
     ru: {
       subtitle: 'Выходной П-контур и катушка лампового передатчика',
@@ -79,6 +80,7 @@
       tableNew: 'Новая таблица',
       tableDownload: (name) => `Скачать ${name}`,
       tableAdded: (name) => `Строки расчёта добавлены в ${name}.`,
+      tableless: 'Эти расчёты не дают строк для файла таблицы:',
     },
   };
 
@@ -101,14 +103,25 @@
      en: 'Q definition', ru: 'Определение Q'},
     {name: 'tube-c', group: 'methods', unit: 'pF', en: 'Valve output capacitance',
      ru: 'Выходная ёмкость лампы'},
-    {name: 'coil-method', group: 'methods', choices: ['', 'classic', 'exact'],
+    {name: 'coil-method', group: 'methods', choices: ['', 'classic', 'exact', 'round-wire'],
+     choiceWords: {exact: {en: 'exact (current sheet)', ru: 'точный (токовый слой)'},
+                   'round-wire': {en: 'round wire', ru: 'круглый провод'}},
      en: 'Coil method', ru: 'Расчёт катушки'},
     {name: 'q0', group: 'methods', unit: '', en: 'Coil unloaded Q (or auto)',
      ru: 'Собственная Q катушки (или auto)'},
-    {name: 'wire', group: 'methods', unit: 'mm', en: 'Coil wire (with Q auto)',
-     ru: 'Провод катушки (с Q auto)'},
+    {name: 'wire', group: 'methods', unit: 'mm', en: 'Coil wire (Q auto, round wire)',
+     ru: 'Провод катушки (Q auto, круглый провод)'},
     {name: 'conduction-angle', group: 'methods', unit: '°', en: 'Conduction angle',
      ru: 'Угол проводимости (полный)'},
+    {name: 'network', group: 'methods', choices: ['', 'pi', 'pi-l'],
+     choiceWords: {pi: {en: 'Pi', ru: 'П'}, 'pi-l': {en: 'Pi-L', ru: 'П-L'}},
+     en: 'Network', ru: 'Схема контура'},
+    {name: 'r-mid', group: 'methods', unit: 'Ω', en: 'Pi-L: R between the sections (or geometric)',
+     ru: 'П-L: R между звеньями (или geometric)'},
+    {name: 'l2-diameter', group: 'methods', unit: 'cm', en: 'Pi-L: L2 former diameter',
+     ru: 'П-L: диаметр каркаса L2'},
+    {name: 'l2-length', group: 'methods', unit: 'cm', en: 'Pi-L: L2 winding length',
+     ru: 'П-L: длина намотки L2'},
     {name: 'hold-l', group: 'band', unit: 'µH', en: 'Coil held (instead of Q)',
      ru: 'Заданная катушка (вместо Q)'},
     {name: 'band-plan', group: 'band', flag: true, en: 'Band plan: every band by its edges',
@@ -161,16 +174,39 @@
                ru: '3-я гармоника, источник с R_a'},
     h2_dbc: {group: 'harmonics', en: '2nd harmonic level', ru: 'Уровень 2-й гармоники'},
     h3_dbc: {group: 'harmonics', en: '3rd harmonic level', ru: 'Уровень 3-й гармоники'},
+    turns_round_wire: {group: 'coilFigures', en: 'Turns (round wire)', ru: 'Витков (круглый провод)'},
+    turn_gap_mm: {group: 'coilFigures', en: 'Gap between turns', ru: 'Зазор между витками'},
+    volts_per_turn_v: {group: 'coilFigures', en: 'RF voltage per turn', ru: 'ВЧ напряжение на виток'},
+    gap_fits: {group: 'coilFigures', en: 'The gap holds it', ru: 'Зазор выдерживает'},
+    cp_min_pf: {group: 'ratings', en: 'Blocking capacitor Cp, least', ru: 'Разделительный Cp, наименьший'},
+    cp_current_a: {group: 'ratings', en: 'Cp current', ru: 'Ток Cp'},
+    cp_rf_v: {group: 'ratings', en: 'Cp RF peak voltage', ru: 'ВЧ амплитуда на Cp'},
+    cp_dc_v: {group: 'ratings', en: 'Cp DC voltage', ru: 'Постоянное на Cp'},
+    anode_swing: {group: 'ratings', en: 'Anode swing', ru: 'Размах на аноде'},
+    r_mid_ohm: {group: 'network', en: 'R between the sections R_mid', ru: 'R между звеньями R_mid'},
+    l2_uh: {group: 'network', en: 'L2', ru: 'L2'},
+    l2_current_a: {group: 'ratings', en: 'L2 current', ru: 'Ток L2'},
+    l2_peak_v: {group: 'ratings', en: 'L2 peak voltage', ru: 'Амплитуда на L2'},
+    l2_turns: {group: 'coilFigures', en: 'L2 turns', ru: 'Витков L2'},
+    l2_wire_mm: {group: 'coilFigures', en: 'L2 least wire diameter', ru: 'Диаметр провода L2'},
+    l2_wire_fits: {group: 'coilFigures', en: 'L2\'s wire fits', ru: 'Провод L2 помещается'},
   };
   // The entries and methods as the design took them, under their heads.
   for (const name of ['voltage_v', 'current_ma', 'q', 'frequency_mhz', 'load_ohm', 'diameter_cm',
-                      'length_cm', 'efficiency', 'factor_k', 'q_method', 'tube_c_pf', 'coil_method'])
+                      'length_cm', 'efficiency', 'factor_k', 'q_method', 'tube_c_pf', 'coil_method',
+                      'network'])
     FIGURES[name] = {group: 'taken'};
   const GROUPS = ['network', 'ratings', 'harmonics', 'coilFigures', 'taken', 'more'];
   // The band plan's columns by their csv names, after the band's name; the
   // heads are the core's.
   const BAND_PLAN = ['f_low_mhz', 'f_high_mhz', 'tune_mhz', 'l_uh', 'c1_low_pf', 'c1_high_pf',
                      'c2_low_pf', 'c2_high_pf'];
+  // The fields that are true or false, shown as yes or no in the page's words.
+  const YES_NO = new Set(['wire_fits', 'gap_fits', 'l2_wire_fits', 'c1_too_small']);
+  // The units in Russian as pitank-calc's Russian heads write them.
+  const UNITS_RU = {V: 'В', mA: 'мА', MHz: 'МГц', 'Ω': 'Ом', cm: 'см', pF: 'пФ', mm: 'мм',
+                    'µH': 'мкГн'};
+  const unitWord = (unit) => (language === 'ru' && UNITS_RU[unit]) || unit;
   const STORE = 'pitank.entries';
 
   let language = 'en';
@@ -234,7 +270,7 @@
       control.name = entry.name;
       const unit = document.createElement('span');
       unit.className = 'unit';
-      unit.textContent = entry.unit || '';
+      unit.id = id + '-unit';
       const refusal = document.createElement('span');
       refusal.className = 'refusal';
       refusal.id = id + '-refusal';
@@ -264,7 +300,12 @@
     for (const entry of ENTRIES) {
       $('entry-' + entry.name + '-label').textContent = entry[language];
       const select = $('entry-' + entry.name);
-      if (entry.choices) select.options[0].textContent = w.default;
+      $('entry-' + entry.name + '-unit').textContent = unitWord(entry.unit || '');
+      if (!entry.choices) continue;
+      select.options[0].textContent = w.default;
+      for (const option of select.options)
+        if (entry.choiceWords && entry.choiceWords[option.value])
+          option.textContent = entry.choiceWords[option.value][language];
     }
     if (lastDesign) showDesign(lastDesign);
   }
@@ -308,7 +349,7 @@
     cell.className = 'value';
     cell.dataset.field = field.name;
     cell.dataset.value = field.value;
-    cell.textContent = field.name === 'wire_fits' && field.value !== ''
+    cell.textContent = YES_NO.has(field.name) && field.value !== ''
       ? words()[field.value === 'true' ? 'yes' : 'no'] : field.text;
     return cell;
   }
@@ -367,13 +408,16 @@
   }
 
   // The Pi as a schematic: the anode's load on the left, C1 to earth, L in
-  // the line, C2 to earth and the load on the right, each part's value at
-  // its place as the text table shows it.
+  // the line, C2 to earth, for a Pi-L L2 in the line after it, and the load
+  // on the right, each part's value at its place as the text table shows it.
   function schematic(fields) {
     const text = (name) => (fields.find((f) => f.name === name) || {text: ''}).text;
+    const piL = text('network') === 'pi-l';
+    const end = piL ? 520 : 400;
+    const [ohm, pf, uh] = ['Ω', 'pF', 'µH'].map(unitWord);
     const svg = document.createElementNS('http://www.w3.org/2000/svg', 'svg');
-    svg.setAttribute('viewBox', '0 0 420 170');
-    svg.setAttribute('class', 'schematic');
+    svg.setAttribute('viewBox', `0 0 ${end + 20} 170`);
+    svg.setAttribute('class', piL ? 'schematic pi-l' : 'schematic');
     svg.setAttribute('role', 'img');
     const add = (tag, attributes, content) => {
       const element = document.createElementNS(svg.namespaceURI, tag);
@@ -397,21 +441,31 @@
       add('text', {x: x + 20, y: top + 30, class: 'part'}, label);
       add('text', {x: x + 20, y: top + 46}, value);
     };
-    wire('20,40 400,40');
+    // A coil: four turns in the line from x.
+    const coil = (x, label, value) => {
+      add('rect', {x, y: 30, width: 80, height: 20, class: 'paper'});
+      add('path', {class: 'wire', d: `M${x},40 a10,10 0 0 1 20,0 a10,10 0 0 1 20,0 ` +
+                                     'a10,10 0 0 1 20,0 a10,10 0 0 1 20,0'});
+      add('text', {x, y: 20, class: 'part'}, label);
+      add('text', {x: x + 8 + 6 * label.length, y: 20}, value);
+    };
+    wire(`20,40 ${end},40`);
     add('text', {x: 20, y: 26, class: 'part'}, 'R_a');
-    add('text', {x: 50, y: 26}, text('anode_load_ohm') + ' Ω');
-    capacitor(110, 40, 'C1', text('c1_pf') + ' pF');
-    // The coil: four turns in the line between the capacitors.
-    add('rect', {x: 180, y: 30, width: 80, height: 20, class: 'paper'});
-    add('path', {class: 'wire', d: 'M180,40 a10,10 0 0 1 20,0 a10,10 0 0 1 20,0 ' +
-                                   'a10,10 0 0 1 20,0 a10,10 0 0 1 20,0'});
-    add('text', {x: 180, y: 20, class: 'part'}, 'L');
-    add('text', {x: 194, y: 20}, text('l_uh') + ' µH');
-    capacitor(310, 40, 'C2', text('c2_pf') + ' pF');
-    add('text', {x: 340, y: 26, class: 'part'}, 'R_L');
-    add('text', {x: 372, y: 26}, text('load_ohm') + ' Ω');
-    svg.setAttribute('aria-label', `R_a ${text('anode_load_ohm')} Ω, C1 ${text('c1_pf')} pF, ` +
-                     `L ${text('l_uh')} µH, C2 ${text('c2_pf')} pF, R_L ${text('load_ohm')} Ω`);
+    add('text', {x: 50, y: 26}, `${text('anode_load_ohm')} ${ohm}`);
+    capacitor(110, 40, 'C1', `${text('c1_pf')} ${pf}`);
+    const inductor = piL ? 'L1' : 'L';
+    coil(180, inductor, `${text('l_uh')} ${uh}`);
+    capacitor(310, 40, 'C2', `${text('c2_pf')} ${pf}`);
+    const parts = [`R_a ${text('anode_load_ohm')} ${ohm}`, `C1 ${text('c1_pf')} ${pf}`,
+                   `${inductor} ${text('l_uh')} ${uh}`, `C2 ${text('c2_pf')} ${pf}`];
+    if (piL) {
+      coil(370, 'L2', `${text('l2_uh')} ${uh}`);
+      parts.push(`L2 ${text('l2_uh')} ${uh}`);
+    }
+    add('text', {x: end - 60, y: piL ? 66 : 26, class: 'part'}, 'R_L');
+    add('text', {x: end - 28, y: piL ? 66 : 26}, `${text('load_ohm')} ${ohm}`);
+    parts.push(`R_L ${text('load_ohm')} ${ohm}`);
+    svg.setAttribute('aria-label', parts.join(', '));
     return svg;
   }
 
@@ -700,8 +754,12 @@
     $('band-tables').replaceChildren();
     $('downloads').hidden = !answer.csv;
     $('download-csv').href = 'data:text/csv;charset=utf-8,' + encodeURIComponent(answer.csv || '');
-    $('table-file').hidden = !answer.designs.some((design) => design.row !== '');
-    $('table-message').textContent = '';
+    // Designs whose rows no table file takes (a Pi-L) say why instead.
+    const tableless = answer.table_refusal || '';
+    $('table-file').hidden = !tableless && !answer.designs.some((design) => design.row !== '');
+    $('table-buttons').hidden = tableless !== '';
+    $('table-message').textContent = tableless && `${words().tableless} ${tableless}`;
+    $('table-message').className = tableless && 'refused';
     $('table-download').hidden = true;
     if (answer.refusal) {
       showStatus('usage', answer.refusal.message);

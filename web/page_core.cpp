@@ -64,14 +64,17 @@ std::string json_number(double x)
 
 // The network's output against frequency from f/2 to 4 f, relative to its
 // output at f for the same anode current (dB, the harmonics' attenuation
-// negated), through the analysis of its parts; and at 2f, 3f and 4f.
+// negated), through the analysis of its parts, a lossy coil's resistance
+// grown with the frequency as the design's H2 and H3 take it; and at 2f, 3f
+// and 4f.
 std::string transfer_json(const design::Design& d)
 {
-    const design::Parts& parts = d.network.parts;
+    // With the coil's loss the figures are those of the network retuned for it.
+    const design::Parts& parts = d.tank ? d.tank->parts : d.network.parts;
     const double f = d.entries.frequency;
     const double load = d.entries.load_resistance;
     const auto level = [&](double ratio) {
-        return -design::harmonic_attenuation(parts, f, load, ratio);
+        return -design::skin_harmonic_attenuation(parts, f, load, ratio);
     };
     std::string out = "{\"frequency\": " + json_number(f) + ", \"points\": [";
     for (int step = -transfer_steps_per_octave; step <= 2 * transfer_steps_per_octave; ++step) {
@@ -89,11 +92,20 @@ std::string transfer_json(const design::Design& d)
 std::string usage_json(const calculator::Parsed& parsed)
 {
     return "{\"refusal\": {\"option\": " + calculator::json_string(parsed.option) +
-           ", \"message\": " + calculator::json_string(parsed.error) +
+           ", \"message\": " + calculator::json_string(translated(parsed.error)) +
            "}, \"columns\": [], \"designs\": []}";
 }
 
-std::string designs_json(const calculator::Request& request)
+// Why the designs of the arguments make no row for a table file: the usage
+// error pitank-calc gives when --append is added to them (a Pi-L has no
+// columns there), in the messages' language; empty when rows can go in.
+std::string table_refusal(std::vector<std::string_view> lines)
+{
+    lines.push_back("--append=result.tbl");
+    return translated(calculator::parse_arguments(lines).error);
+}
+
+std::string designs_json(const calculator::Request& request, std::string_view table_refused)
 {
     // The page asks only for designs: help, the version, a table, the coil
     // calculator or the analysis of a network as built are pitank-calc's own.
@@ -115,6 +127,7 @@ std::string designs_json(const calculator::Request& request)
     });
     out += "], \"transfer\": " +
            (first == designs.end() ? std::string("null") : transfer_json(first->design));
+    out += ", \"table_refusal\": " + calculator::json_string(table_refused);
     out += ", \"csv\": " +
            calculator::json_string(calculator::format_listing(listing, calculator::Format::csv)) +
            ", \"designs\": [";
@@ -123,7 +136,9 @@ std::string designs_json(const calculator::Request& request)
             std::string(d ? ", " : "") +
             "{\"option\": " + calculator::json_string(calculator::refused_option(designs[d])) +
             ", \"band\": " + calculator::json_string(designs[d].band ? designs[d].band->name : "") +
-            ", \"row\": " + calculator::json_string(table_line(designs[d])) + ", \"values\": [";
+            ", \"row\": " +
+            calculator::json_string(table_refused.empty() ? table_line(designs[d]) : "") +
+            ", \"values\": [";
         const calculator::ListingRow& row = listing.rows[d];
         for (std::size_t v = 0; v < row.values.size(); ++v)
             out +=
@@ -156,9 +171,11 @@ std::string table_words(std::string_view name, const design::TableEnd& end)
     return calculator::mended_end_words(name, end.torn);
 }
 
-std::string table_json(const calculator::Request& request, std::string_view name,
-                       std::string_view file)
+std::string table_json(const calculator::Request& request, std::string_view table_refused,
+                       std::string_view name, std::string_view file)
 {
+    if (!table_refused.empty())
+        return "{\"file\": null, \"message\": " + calculator::json_string(table_refused) + "}";
     std::vector<design::TableRow> rows;
     for (const DesignResult& d : calculator::request_designs(request))
         if (d.status == calculator::Status::ok) rows.push_back(calculator::table_row(d));
@@ -180,17 +197,19 @@ std::string table_json(const calculator::Request& request, std::string_view name
 // null; "columns": each field's csv name and head; "csv": the designs as
 // pitank-calc --format csv writes them; "designs": for each, the
 // option its refusal is about, the name of the band it was designed for,
-// its table row and each field's value as csv writes it and as the text
-// table shows it; "transfer": the first network's output from f/2 to 4 f
-// relative to f, in dB, as [MHz, dB] points, and at the harmonics as [n, MHz,
-// dB], or null}. The text lives until the next call.
+// its table row (none where the rows can go into no table file: then
+// "table_refusal" says why, as pitank-calc --append does) and each field's value as csv writes it
+// and as the text table shows it; "transfer": the first network's output from f/2 to 4 f relative
+// to f, in dB, as [MHz, dB] points, and at the harmonics as [n, MHz, dB], or null}. The text lives
+// until the next call.
 extern "C" const char* pitank_design(const char* arguments)
 {
     static std::string answer;
     const std::vector<std::string_view> lines = pitank::page::lines_of(arguments);
     const pitank::calculator::Parsed parsed = pitank::calculator::parse_arguments(lines);
-    answer = parsed.error.empty() ? pitank::page::designs_json(parsed.request)
-                                  : pitank::page::usage_json(parsed);
+    answer = parsed.error.empty()
+                 ? pitank::page::designs_json(parsed.request, pitank::page::table_refusal(lines))
+                 : pitank::page::usage_json(parsed);
     return answer.c_str();
 }
 
@@ -206,8 +225,10 @@ extern "C" const char* pitank_table(const char* arguments, const char* name,
     const std::vector<std::string_view> lines = pitank::page::lines_of(arguments);
     const pitank::calculator::Parsed parsed = pitank::calculator::parse_arguments(lines);
     const std::string_view bytes(reinterpret_cast<const char*>(file), length);
-    answer = parsed.error.empty() ? pitank::page::table_json(parsed.request, name, bytes)
-                                  : "{\"file\": null, \"message\": \"\"}";
+    answer = parsed.error.empty()
+                 ? pitank::page::table_json(parsed.request, pitank::page::table_refusal(lines),
+                                            name, bytes)
+                 : "{\"file\": null, \"message\": \"\"}";
     return answer.c_str();
 }
 

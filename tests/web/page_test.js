@@ -105,9 +105,11 @@ function seeded(seed) {
 
 const FREQUENCIES = ['1.9', '3.6', '7.1', '10.12', '14.2', '18.1', '21.2', '24.9', '28.5', '0.137'];
 
-// Entries as a user gives them: designs by several methods, bands, the band
-// plan, coils, and refusals of the entries, of the ratio and of the valve;
-// the way is 'bands', 'band plan' or a list of frequencies.
+// Entries as a user gives them: designs by several methods (the coil's
+// loss given or estimated, the round-wire coil, cosine pulses, a Pi-L),
+// bands, the band plan, coils, and refusals of the entries, of the ratio,
+// of the valve and of the resistance between a Pi-L's sections; the way is
+// 'bands', 'band plan' or a list of frequencies.
 function randomEntries(random, refusing, way) {
   const pick = (list) => list[Math.floor(random() * list.length)];
   const number = (low, high, digits = 3) => String(Number((low + (high - low) * random()).toFixed(digits)));
@@ -138,7 +140,21 @@ function randomEntries(random, refusing, way) {
   else if (random() < 0.2) e.factor = number(1.2, 2.5, 2);
   if (random() < 0.3) e['q-method'] = pick(['classic', 'total']);
   if (random() < 0.3) e['tube-c'] = number(2, 60, 1);
-  if (random() < 0.3) e['coil-method'] = pick(['classic', 'exact']);
+  if (random() < 0.3) e['coil-method'] = pick(['classic', 'exact', 'round-wire']);
+  const coil = 'diameter' in e;
+  if (coil && random() < 0.3) e.wire = number(0.3, 4, 2);
+  if (random() < 0.3) e.q0 = coil && random() < 0.5 ? 'auto' : number(80, 600, 0);
+  if (random() < 0.3) e['conduction-angle'] = number(90, 200, 1);
+  if (random() < 0.35 && !('hold-l' in e)) {  // a Pi-L: its Q is the Pi's, classic
+    e.network = 'pi-l';
+    if (e['q-method'] === 'total') delete e['q-method'];
+    if (random() < 0.6)  // refused when not above the load's
+      e['r-mid'] = random() < 0.3 ? 'geometric' : number(refusing ? 5 : 100, 1500, 0);
+    if (coil && random() < 0.5) {
+      e['l2-diameter'] = number(1, 8, 2);
+      e['l2-length'] = number(0.5, 12, 2);
+    }
+  }
   if (refusing && random() < 0.3) e.load = '-' + e.load;
   return e;
 }
@@ -302,6 +318,57 @@ async function main() {
       assert.match(said, /^-I\/--current: "4,5" is not a number/);
       console.log('ok: a usage error beside its entry');
     }
+    // The other methods from the address, in the form's order: the address
+    // the page writes back is the same, its figures pitank-calc's; a Pi-L
+    // drawn with L2 in the line after C2 and the four parts' values, its
+    // transfer marked at pitank-calc's H2 and H3, and no table row offered.
+    {
+      const piL = {...TYPICAL, 'coil-method': 'round-wire', q0: 'auto', wire: '2',
+                   'conduction-angle': '120', network: 'pi-l', 'r-mid': 'geometric',
+                   'l2-diameter': '3', 'l2-length': '4'};
+      const query = '?' + new URLSearchParams(piL);
+      const {page} = await open(query);
+      await designed(page);
+      assert.strictEqual(await page.evaluate(() => location.search), query);
+      for (const [name, value] of Object.entries(piL))
+        assert.strictEqual(await page.$eval('#entry-' + name, (e) => e.value), value, name);
+      await expectCalcFigures(page, piL);
+      const design = Object.fromEntries(calcFields(piL));
+      const two = (name) => Number(design[name]).toFixed(2);
+      const drawn = await page.$eval('svg.schematic', (e) => e.getAttribute('aria-label'));
+      assert.strictEqual(drawn, `R_a ${two('anode_load_ohm')} Ω, C1 ${two('c1_pf')} pF, ` +
+                         `L1 ${two('l_uh')} µH, C2 ${two('c2_pf')} pF, L2 ${two('l2_uh')} µH, ` +
+                         'R_L 75.00 Ω');
+      const marks = await page.$$eval('#transfer-plot [data-harmonic]', (elements) =>
+        elements.map((e) => Number(e.dataset.db)));
+      assert.ok(Math.abs(marks[0] + Number(design.h2_db)) <= 1e-9 * Number(design.h2_db) &&
+                Math.abs(marks[1] + Number(design.h3_db)) <= 1e-9 * Number(design.h3_db),
+                `the Pi-L's harmonics marked at ${marks}, pitank-calc's ${design.h2_db}, ` +
+                design.h3_db);
+      const table = await page.$eval('#table-file', (e) =>
+        [e.hidden, e.querySelector('#table-buttons').hidden,
+         e.querySelector('#table-message').textContent]);
+      assert.deepStrictEqual(table.slice(0, 2), [false, true], 'a Pi-L\'s table row offered');
+      assert.match(table[2], /no columns for L2/);
+      await page.close();
+      console.log('ok: a Pi-L by the other methods, from its address and back');
+    }
+    // A design refused for the resistance between a Pi-L's sections and for
+    // an anode that swings beyond its supply: the words beside the entry.
+    for (const [extra, status, entry] of [[{network: 'pi-l', 'r-mid': '10'}, 'r_mid', 'r-mid'],
+                                          [{efficiency: '0.9', factor: '1.2'}, 'swing',
+                                           'efficiency']]) {
+      const entries = {...TYPICAL, ...extra};
+      const {page} = await open('?' + new URLSearchParams(entries));
+      await designed(page);
+      await expectCalcFigures(page, entries);
+      assert.strictEqual(await page.$eval('#status', (e) => e.dataset.value), status);
+      const message = await page.$eval('#message', (e) => e.dataset.value);
+      assert.strictEqual(await page.$eval(`#entry-${entry}-refusal`, (e) => e.textContent),
+                         message, `the ${status} refusal beside ${entry}`);
+      await page.close();
+      console.log(`ok: the ${status} refusal beside its entry`);
+    }
     // The transfer from f/2 to 4 f: its harmonics marked where pitank-calc
     // puts them, 4 f as the 2nd harmonic of the network analysed at 2 f.
     {
@@ -412,9 +479,17 @@ async function main() {
           if (designs.length > 1) expectBandRows(await bandRows(page, '#band-table'), entries);
           const status = await page.$eval('#status', (e) => e.dataset.value);
           if (status !== 'ok') ++refused;
-          const want = calcAppend(entries).bytes;
-          const offered = await page.$eval('#table-file', (e) => !e.hidden);
+          const appended = calcAppend(entries);
+          const want = appended.bytes;
+          const offered = await page.$eval('#table-file', (e) => !e.hidden &&
+            !e.querySelector('#table-buttons').hidden);
           assert.strictEqual(offered, want !== null, 'the table is offered for a row');
+          if (entries.network === 'pi-l') {
+            const said = await page.$eval('#table-message', (e) => e.textContent);
+            const why = said.slice(said.indexOf(':') + 2);
+            assert.ok(why !== '' && appended.stderr.includes(why),
+                      `pitank-calc --append says ${appended.stderr}, the page ${said}`);
+          }
           if (want !== null) {
             ++made;
             await page.click('#table-new');
@@ -435,6 +510,11 @@ async function main() {
       const {page} = await open('', ['ru-RU', 'ru']);
       assert.strictEqual(await page.$eval('#calculate', (e) => e.textContent), 'Рассчитать');
       assert.strictEqual(await page.evaluate(() => document.documentElement.lang), 'ru');
+      const units = await page.$$eval('#design .unit', (elements) =>
+        elements.map((e) => e.textContent).filter(Boolean));
+      for (const unit of ['В', 'мА', 'МГц', 'Ом', 'см', 'пФ', 'мм', 'мкГн'])
+        assert.ok(units.includes(unit), `the form's units in Russian lack ${unit}: ${units}`);
+      assert.ok(!units.some((unit) => /[A-Za-z]/.test(unit)), `Latin units: ${units}`);
       console.log('ok: Russian words for a Russian browser');
     }
     // A refusal in Russian as pitank-calc says it in Russian, and in English

@@ -5,7 +5,7 @@ the same fields in the same order; R_a, C1, L, C2, the entries, the words
 and every refusal identical; every other figure within 1e-12 of pitank-calc's;
 every figure as the text table shows it (two decimals) identical; each
 designed row of the table file byte for byte as pitank-calc --append writes
-it.
+it, and for a Pi-L no row but pitank-calc --append's refusal of it.
 
     same_designs_test.py PITANK_CALC NODE PITANK_PAGE_CORE_JS CORE_DESIGNS_JS
 """
@@ -70,7 +70,20 @@ def cases(seed, count):
         if r.random() < 0.3:
             args.append(f"--tube-c={number(r, 0, 150, 1)}")
         if r.random() < 0.4:
-            args.append("--coil-method=" + r.choice(["classic", "exact"]))
+            args.append("--coil-method=" + r.choice(["classic", "exact", "round-wire"]))
+        coil = any(a.startswith("--diameter=") for a in args)
+        if coil and r.random() < 0.3:
+            args.append(f"--wire={number(r, 0.3, 4, 2)}")
+        if r.random() < 0.3:
+            args.append("--q0=" + ("auto" if coil and r.random() < 0.5 else number(r, 20, 600, 0)))
+        if r.random() < 0.3:
+            args.append(f"--conduction-angle={number(r, 90, 200, 1)}")
+        if r.random() < 0.25:  # a Pi-L, and the resistance between its sections
+            args.append("--network=pi-l")
+            if r.random() < 0.6:
+                args.append("--r-mid=" + ("geometric" if r.random() < 0.3 else number(r, 10, 1500, 0)))
+            if coil and r.random() < 0.5:
+                args += [f"--l2-diameter={number(r, 1, 8, 2)}", f"--l2-length={number(r, 0.5, 12, 2)}"]
         fault = r.random()
         if fault < 0.08:  # an entry that is not above zero
             k = r.randrange(4)
@@ -149,7 +162,15 @@ def main():
     with tempfile.TemporaryDirectory(prefix="pitank-web-") as folder:
         table = os.path.join(folder, "result.tbl")
         for args, answer in zip(all_cases, answers):
-            status, out, err = calc(calc_exe, args, table)
+            # A Pi-L takes no --append: its designs without, its refusal with.
+            pi_l = "--network=pi-l" in args
+            status, out, err = calc(calc_exe, args, None if pi_l else table)
+            if pi_l and answer["refusal"] is None:
+                _, _, told = calc(calc_exe, args, os.path.join(folder, "pi-l.tbl"))
+                why = answer.get("table_refusal", "")
+                if not why or why not in told or any(d["row"] for d in answer["designs"]):
+                    problems.append(f"{' '.join(args)}: the page's table refusal {why!r}, "
+                                    f"pitank-calc --append says {told!r}")
             refused += status != 0
             compared += compare(args, status, out, err, answer, rows, problems)
         written = []
