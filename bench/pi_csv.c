@@ -14,6 +14,7 @@
 
 static const double two_pi = 6.283185307179586477;
 static const double efficiency = 0.7;
+static const double blocking_share = 0.05;
 
 typedef struct {
     double re, im;
@@ -56,7 +57,7 @@ static double squared(complex_t z)
 
 /* The Pi from the load to the anode at one ampere in the load. */
 typedef struct {
-    complex_t anode, c1_current, l_current, l_voltage, c2_current, transfer;
+    complex_t anode, c1_current, l_current, l_voltage, c2_current, transfer, input;
     double dissipated, reactive;
 } sweep_t;
 
@@ -83,12 +84,22 @@ static sweep_t sweep(double c1, double l, double c2, double f, double load)
     s.anode = v;
     const complex_t l_c = {load, 0};
     s.transfer = over(l_c, i);
+    s.input = over(v, i);
     return s;
 }
 
 static double transfer_at(double c1, double l, double c2, double f, double load)
 {
     return magnitude(sweep(c1, l, c2, f, load).transfer);
+}
+
+/* |V_load / V_source| for a source of the resistance driving the Pi. */
+static double source_transfer_at(double c1, double l, double c2, double f, double load,
+                                 double source)
+{
+    const sweep_t s = sweep(c1, l, c2, f, load);
+    const complex_t driven = {s.input.re + source, s.input.im};
+    return magnitude(over(s.transfer, driven));
 }
 
 static void design(double v, double ma, double q, double f, double load)
@@ -106,13 +117,22 @@ static void design(double v, double ma, double q, double f, double load)
     const double t = magnitude(s.transfer);
     const double h2 = 20 * log10(t / transfer_at(c1, l, c2, 2 * f, load));
     const double h3 = 20 * log10(t / transfer_at(c1, l, c2, 3 * f, load));
+    const double t_ra = source_transfer_at(c1, l, c2, f, load, r_a);
+    const double h2_ra = 20 * log10(t_ra / source_transfer_at(c1, l, c2, 2 * f, load, r_a));
+    const double h3_ra = 20 * log10(t_ra / source_transfer_at(c1, l, c2, 3 * f, load, r_a));
+    /* The blocking capacitor of the anode feed: a twentieth of R_a's
+     * reactance, no valve capacitance beside it. */
+    const double blocking_x = blocking_share * r_a, omega = two_pi * f * 1e6;
+    const double cp_current = sqrt(power / r_a);
     printf(
         "%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,ok,,%.17g,%.17g,classic,"
-        "%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,0,%.17g,%.17g\r\n",
+        "%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,0,%.17g,%.17g,"
+        "%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,%.17g,pi\r\n",
         v, ma, q, f, load, r_a, c1, l, c2, supplied, efficiency, 2.0, power, anode, v + anode,
         magnitude(s.c1_current) * scale / root_2, magnitude(s.l_current) * scale / root_2,
         magnitude(s.l_voltage) * scale, load * scale, magnitude(s.c2_current) * scale / root_2, h2,
-        h3, c1, s.reactive / s.dissipated);
+        h3, c1, s.reactive / s.dissipated, h2_ra, h3_ra, 1 / (omega * blocking_x * 1e-12), cp_current,
+        root_2 * cp_current * blocking_x, v, sqrt(2 * power * r_a) / v);
 }
 
 static int separator(char c)
@@ -138,7 +158,8 @@ int main(int argc, char** argv)
         "voltage_v,current_ma,q,frequency_mhz,load_ohm,anode_load_ohm,c1_pf,l_uh,c2_pf,power_w,"
         "status,message,efficiency,factor_k,q_method,power_out_w,c1_peak_v,c1_peak_dc_v,"
         "c1_current_a,l_current_a,l_peak_v,c2_peak_v,c2_current_a,h2_db,h3_db,tube_c_pf,"
-        "c1_net_pf,q_loaded\r\n",
+        "c1_net_pf,q_loaded,h2_ra_db,h3_ra_db,cp_min_pf,cp_current_a,cp_rf_v,cp_dc_v,anode_swing,"
+        "network\r\n",
         stdout);
     /* A piece of the file at a time; a number cut at a piece's end is kept
      * for the next. */

@@ -86,12 +86,18 @@ std::string block_text(const std::vector<Column>& columns, const std::vector<std
 std::string text_row(const ListingRow& row, const std::vector<Column>& columns,
                      const std::vector<std::size_t>& shown, const std::vector<std::size_t>& widths)
 {
+    // Appended in place: a table of many rows spends its time here.
     std::string line;
+    line.reserve(shown.size() * (number_width + 2) + 1);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const Value& v = row.values[shown[i]];
         // A refused design shows what it knew, then why it was refused.
         if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
-        line += (i ? "  " : "") + padded_left(text_value(v, columns[shown[i]]), widths[i]);
+        if (i) line += "  ";
+        const std::string text = text_value(v, columns[shown[i]]);
+        const std::size_t width = shown_width(text);
+        if (width < widths[i]) line.append(widths[i] - width, ' ');
+        line += text;
     }
     if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
     return line + "\n";

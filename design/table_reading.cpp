@@ -11,12 +11,19 @@ namespace {
 
 // The number a cell shows: blanks round it, and a value too wide for its
 // cell was cut at the cell's end, which may leave its decimal point last.
-std::optional<double> cell_number(std::string_view cell)
+std::string_view cell_text(std::string_view cell)
 {
     const std::size_t first = cell.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::nullopt;
+    if (first == std::string_view::npos) return {};
     std::string_view text = cell.substr(first, cell.find_last_not_of(' ') + 1 - first);
     if (text.size() > 1 && text.back() == '.') text.remove_suffix(1);
+    return text;
+}
+
+std::optional<double> cell_number(std::string_view cell)
+{
+    const std::string_view text = cell_text(cell);
+    if (text.empty()) return std::nullopt;
     return parse_real(text);
 }
 
@@ -91,6 +98,26 @@ bool may_stand_in_cell(char c)
            zero_mark().find(c) != std::string_view::npos;
 }
 
+// Whether the line is a row line, its borders where a row has them: each
+// cell that is not the zero mark handed to number(i, cell), which says
+// whether it holds a number; a zero mark's value is left as it stands.
+template <typename Number>
+bool each_cell(std::string_view line, Number number)
+{
+    if (line.size() != line_width) return false;
+    const auto& [marks, whole] = zero_row();
+    const std::string_view borders(whole);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < row_cells; ++i) {
+        const std::size_t cell_at = cell_starts()[i];
+        if (line.substr(at, cell_at - at) != borders.substr(at, cell_at - at)) return false;
+        const std::string_view cell = line.substr(cell_at, cell_width);
+        if (cell != marks.cells[i] && !number(i, cell)) return false;
+        at = cell_at + cell_width;
+    }
+    return line.substr(at) == borders.substr(at);
+}
+
 }  // namespace
 
 bool is_header_line(std::size_t n, std::string_view line)
@@ -103,25 +130,21 @@ bool is_header_line(std::size_t n, std::string_view line)
 
 std::optional<RowValues> read_row_line(std::string_view line)
 {
-    if (line.size() != line_width) return std::nullopt;
-    const auto& [marks, whole] = zero_row();
-    const std::string_view borders(whole);
     RowValues values;
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < row_cells; ++i) {
-        const std::size_t cell_at = cell_starts()[i];
-        if (line.substr(at, cell_at - at) != borders.substr(at, cell_at - at)) return std::nullopt;
-        const std::string_view cell = line.substr(cell_at, cell_width);
-        if (cell == marks.cells[i]) {
-            values[i] = std::nullopt;
-        } else {
-            values[i] = cell_number(cell);
-            if (!values[i]) return std::nullopt;
-        }
-        at = cell_at + cell_width;
-    }
-    if (line.substr(at) != borders.substr(at)) return std::nullopt;
+    const bool row = each_cell(line, [&](std::size_t i, std::string_view cell) {
+        values[i] = cell_number(cell);
+        return values[i].has_value();
+    });
+    if (!row) return std::nullopt;
     return values;
+}
+
+bool is_row_line(std::string_view line)
+{
+    return each_cell(line, [](std::size_t, std::string_view cell) {
+        const std::string_view text = cell_text(cell);
+        return !text.empty() && is_real(text);
+    });
 }
 
 bool is_header_beginning(std::string_view text)
@@ -145,7 +168,7 @@ bool is_row_beginning(std::string_view text)
 bool is_unended_row(std::string_view text)
 {
     if (text.size() == line_width + 1 && text.back() == '\r') text.remove_suffix(1);
-    return text.size() == line_width && read_row_line(text).has_value();
+    return is_row_line(text);
 }
 
 TableEnd table_end(std::string_view head, std::string_view tail, std::uint64_t length)

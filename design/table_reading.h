@@ -22,6 +22,9 @@ bool is_header_line(std::size_t n, std::string_view line);
 // is not a row as table_row and row_line make one.
 std::optional<RowValues> read_row_line(std::string_view line);
 
+// read_row_line would give the line's values; found without converting them.
+bool is_row_line(std::string_view line);
+
 // Bytes of a table file's beginning that tell whether it is one: the six
 // header lines with their line ends.
 inline constexpr std::size_t header_bytes = 6 * (line_width + table_line_end.size());

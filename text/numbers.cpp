@@ -166,6 +166,17 @@ std::optional<double> parse_real(std::string_view text)
     return conversion::nearest_double(text);
 }
 
+bool is_real(std::string_view text)
+{
+    // Without an exponent a double holds every number of fewer than 309
+    // whole digits.
+    constexpr std::size_t always_in_range = 300;
+    if (!well_formed(text)) return false;
+    if (text.size() < always_in_range && text.find_first_of("eE") == std::string_view::npos)
+        return true;
+    return conversion::nearest_double(text).has_value();
+}
+
 std::string format_real(double x, int w, int d)
 {
     if (d < 0) d = 0;

@@ -14,6 +14,10 @@ namespace pitank {
 // sign and digits. Anything else, or a value too large for a double, is none.
 std::optional<double> parse_real(std::string_view text);
 
+// parse_real would give a value for the text; found without converting it
+// where no value of that syntax and length can be too large for a double.
+bool is_real(std::string_view text);
+
 // x in fixed point with exactly d decimals, rounded from its exact binary
 // value with ties to even, a leading minus when negative (not for -0), padded
 // on the left with blanks to w characters and never cut.

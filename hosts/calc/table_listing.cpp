@@ -54,9 +54,11 @@ double tenth(double cell)
     int exponent = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
                     exponent);
-    const std::string lowered = std::string(text.substr(0, e)) + "e" + std::to_string(exponent - 1);
+    // The exponent lowered in place, after the digits: no text is allocated.
+    char* const digits_end = first + e + 1;
+    const auto lowered = std::to_chars(digits_end, first + buffer.size(), exponent - 1).ptr;
     double value = 0;
-    std::from_chars(lowered.data(), lowered.data() + lowered.size(), value);
+    std::from_chars(first, lowered, value);
     return value;
 }
 
@@ -88,23 +90,22 @@ public:
     // The next row; none when the reading stopped (stop() says why).
     std::optional<ListingRow> next()
     {
-        while (stop_ == Stop::none) {
-            const FileLine line = lines_.next();
-            if (line.kind == FileLine::Kind::end) return ended();
-            if (line.kind == FileLine::Kind::unreadable)
-                return stopped(Stop::unreadable, line_ + 1);
-            ++line_;
-            if (line.kind == FileLine::Kind::too_long) return stopped(Stop::bad_line, line_);
-            if (line_ <= header_lines) {
-                if (!design::is_header_line(line_ - 1, line.text))
-                    return stopped(Stop::bad_line, line_);
-                continue;
-            }
-            const auto values = design::read_row_line(line.text);
-            if (!values) return stopped(Stop::bad_line, line_);
-            return listing_row(*values);
-        }
-        return std::nullopt;
+        const auto line = next_line();
+        if (!line) return std::nullopt;
+        const auto values = design::read_row_line(*line);
+        if (!values) return stopped(Stop::bad_line, line_);
+        return listing_row(*values);
+    }
+
+    // Past the next row, its cells checked but not read; false when the
+    // reading stopped (stop() says why).
+    bool skip()
+    {
+        const auto line = next_line();
+        if (!line) return false;
+        if (design::is_row_line(*line)) return true;
+        stopped(Stop::bad_line, line_);
+        return false;
     }
 
     Stop stop() const { return stop_; }
@@ -132,6 +133,24 @@ public:
     }
 
 private:
+    // The next line after the header, checked on the way; none when the
+    // reading stopped.
+    std::optional<std::string_view> next_line()
+    {
+        while (stop_ == Stop::none) {
+            const FileLine line = lines_.next();
+            if (line.kind == FileLine::Kind::end) return ended();
+            if (line.kind == FileLine::Kind::unreadable)
+                return stopped(Stop::unreadable, line_ + 1);
+            ++line_;
+            if (line.kind == FileLine::Kind::too_long) return stopped(Stop::bad_line, line_);
+            if (line_ > header_lines) return line.text;
+            if (!design::is_header_line(line_ - 1, line.text))
+                return stopped(Stop::bad_line, line_);
+        }
+        return std::nullopt;
+    }
+
     std::nullopt_t stopped(Stop why, std::size_t at)
     {
         stop_ = why;
@@ -159,7 +178,7 @@ std::optional<std::string> check_table(std::string_view file_name, RegularFile& 
                                        std::size_t& rows)
 {
     TableRows table(file_name, file);
-    while (table.next()) ++rows;
+    while (table.skip()) ++rows;
     return table.problem();
 }
 

@@ -16,8 +16,9 @@ namespace pitank::calculator {
 // LF) to out in the format; or, when the file cannot be read, is no regular
 // file or is no such table, writes nothing and gives the message that says
 // why (naming the first line that does not belong to the table). The file is
-// read through twice, checked whole and then listed a row at a time, so that
-// what is held stays small whatever its size; a file that changes between
+// read through twice, checked whole (the cells' numbers found but not yet
+// converted) and then listed a row at a time, so that what is held stays
+// small whatever its size; a file that changes between
 // the two leaves the rows listed before the change and its message. None
 // when the rows were listed, or stopped where out failed.
 std::optional<std::string> list_table_file(const std::string& file_name, Format format,

@@ -64,10 +64,16 @@ TEST(TableReading, RefusesLinesThatAreNoRow)
     no_number.replace(2, 7, "abcdefg");
     std::string no_border = good;
     no_border[0] = ' ';
-    for (const std::string& bad :
-         {good.substr(0, 152), shifted, no_number, no_border, whole(table_header()[5])})
+    // A cell of the right syntax whose number no double holds.
+    std::string too_large = good;
+    too_large.replace(2, 7, "9e99999");
+    for (const std::string& bad : {good.substr(0, 152), shifted, no_number, no_border, too_large,
+                                   whole(table_header()[5])}) {
         EXPECT_FALSE(read_row_line(bad).has_value()) << bad;
+        EXPECT_FALSE(is_row_line(bad)) << bad;
+    }
     EXPECT_TRUE(read_row_line(good).has_value());
+    EXPECT_TRUE(is_row_line(good));
 }
 
 }  // namespace

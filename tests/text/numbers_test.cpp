@@ -72,6 +72,21 @@ TEST(ParseReal, BeyondTheLargestDoubleOrOutOfTheSyntaxIsNone)
     for (const char* text : cases) EXPECT_FALSE(parse_real(text).has_value()) << text;
 }
 
+// is_real answers what parse_real would, without the conversion where none
+// can fail: on numbers, on texts out of the syntax and on numbers too large.
+TEST(IsReal, AgreesWithParseReal)
+{
+    const std::string long_whole(400, '9');
+    const std::string long_fraction = "0." + std::string(400, '5');
+    const std::string cases[] = {
+        "0",        "-12.5",       "+3", "1e5", "1E-400", "1e309", "-1.7976931348623159e308",
+        "1e",       ".5",          "5.", " 1",  "",       "1,5",   "inf",
+        long_whole, long_fraction,
+    };
+    for (const std::string& text : cases)
+        EXPECT_EQ(is_real(text), parse_real(text).has_value()) << text;
+}
+
 struct ShortestCase {
     double x;
     const char* text;
