@@ -547,7 +547,8 @@ inline constexpr std::string_view help_pi_l = translatable(
     "at 14.2 MHz, Q1 12: C1 53.799 pF, L1 3.1015 uH, C2 234.838 pF, L2 1.2531 uH.\n"
     "L (l_uh) is L1; the ratings, Q load, H2 and H3 are the four parts', a band or\n"
     "an SWR circle holds L1 and L2 and retunes C1 and C2, --l2-diameter and\n"
-    "--l2-length wind L2 from the same power, and --analyse C1,L1,C2,L2 takes one.\n");
+    "--l2-length wind L2 from the same power, and --analyse C1,L1,C2,L2 takes one.\n"
+    "With --q0 both coils have that Q0, and coil_loss_w is what the two dissipate.\n");
 
 // Usage errors of the network options.
 inline constexpr std::string_view network_words = "pi, pi-l";

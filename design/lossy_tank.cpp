@@ -87,6 +87,19 @@ struct Tuner {
     }
 };
 
+// Every coil in the line the loss of the tank coil's resistance: the same
+// Q0, each coil's resistance its reactance over it (a Pi-L's L2 too).
+void give_coils_loss(Parts& parts, std::size_t tank_coil, double frequency, double resistance)
+{
+    const double tank_reactance = reactance(parts[tank_coil], frequency);
+    for (Part& p : parts)
+        if (is_series_coil(p))
+            p.loss = {LossKind::series_resistance,
+                      &p == &parts[tank_coil]
+                          ? resistance
+                          : resistance * (reactance(p, frequency) / tank_reactance)};
+}
+
 }  // namespace
 
 std::optional<TankPlaces> tank_places(const Parts& parts)
@@ -114,7 +127,7 @@ std::optional<Parts> retune_for_coil_loss(const Parts& parts, double frequency, 
     double reached = 0, stride = coil_resistance;
     while (reached < coil_resistance) {
         const double next = std::fmin(coil_resistance, reached + stride);
-        t.parts[at->coil].loss = {LossKind::series_resistance, next};
+        give_coils_loss(t.parts, at->coil, frequency, next);
         if (const std::optional<Values> solved = t.solve(c)) {
             c = *solved;
             reached = next;
@@ -124,7 +137,7 @@ std::optional<Parts> retune_for_coil_loss(const Parts& parts, double frequency, 
             if (!(stride > coil_resistance * least_stride)) return std::nullopt;
         }
     }
-    t.parts[at->coil].loss = {LossKind::series_resistance, coil_resistance};
+    give_coils_loss(t.parts, at->coil, frequency, coil_resistance);
     t.mismatch_with(c.c1, c.c2);
     return t.parts;
 }

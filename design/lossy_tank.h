@@ -21,7 +21,8 @@ struct TankPlaces {
 // The places in the parts, none when the network has no such three.
 std::optional<TankPlaces> tank_places(const Parts& parts);
 
-// The parts with the tank coil given the series resistance (ohm) and the
+// The parts with the tank coil given the series resistance (ohm), every
+// other coil in the line the resistance of the same Q0, and the
 // two capacitors retuned from their lossless values so that the network
 // presents r_a (ohm) at the frequency (MHz) into the load, within 1e-12 of
 // it: Newton's method on the two values, the loss brought in by steps from
@@ -36,7 +37,7 @@ std::optional<Parts> retune_for_coil_loss(const Parts& parts, double frequency, 
 struct TankLoss {
     double q_n;         // X_L / (r + Re Z2), Z2 what the coil looks into
     double efficiency;  // power into the load over power into the network
-    double coil_loss;   // W in the coil: P (1 - efficiency)
+    double coil_loss;   // W in the coils: P (1 - efficiency)
 };
 
 // The tank's loss figures of the parts (their tank coil at its place) at

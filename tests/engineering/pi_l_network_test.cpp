@@ -181,6 +181,31 @@ TEST(PiLNetwork, TheDesignRunRefusesItAndRatesTheFourParts)
     EXPECT_GT(*made.h3, *pi.h3 + 10);
 }
 
+// One Q0 for both coils: the retuned Pi-L still presents R_a, both coils
+// have that Q0, and what the load lacks of the power in is what they
+// dissipate, |I|^2 R / 2 in each (the currents are peak phasors).
+TEST(PiLNetwork, AQ0GivesBothCoilsItsLossAndTheMatchHolds)
+{
+    Methods methods;
+    methods.network_type = &pi_l_type();
+    methods.coil_q = CoilQChoice{200, std::nullopt};
+    const Design d = design_run({2000, 400, 12, 14.2, 75}, methods);
+    ASSERT_TRUE(passed(d.refusal));
+    ASSERT_TRUE(d.tank);
+    const Parts& parts = d.tank->parts;
+    ASSERT_EQ(parts.size(), 4u);
+    for (const std::size_t coil : {1u, 3u})
+        EXPECT_NEAR(reactance(parts[coil], 14.2) / loss_resistance(parts[coil], 14.2), 200, 1e-9);
+    const LadderAnalysis a = analyse_ladder(parts, 14.2, 75, 560);
+    EXPECT_LT(relative_deviation(a.input_impedance.real(), 2500), 1e-12);
+    EXPECT_LT(std::fabs(a.input_impedance.imag()) / 2500, 1e-12);
+    double dissipated = 0;
+    for (const std::size_t coil : {1u, 3u})
+        dissipated += std::norm(a.parts[coil].current) * loss_resistance(parts[coil], 14.2) / 2;
+    EXPECT_NEAR(d.tank->loss.coil_loss, dissipated, 1e-9 * dissipated);
+    EXPECT_NEAR(a.power_in - a.power_load, dissipated, 1e-9 * dissipated);
+}
+
 TEST(PiLNetwork, TheCoilsHeldPresentTheAnodeLoadAcrossABandAndItsLoads)
 {
     std::mt19937_64 bits(4409);
