@@ -13,26 +13,16 @@ import io
 import json
 import math
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
 
-EXE = None
+from calc_run import main, rows, run
+
 # The worked example of a band: R_a 2500 ohm, Q 12, 50 ohm, 14.0-14.35 MHz.
 WORKED = ["-V", "2500", "-I", "500", "-Q", "12", "-R", "50"]
 TYPICAL = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
 
 
-def run(args):
-    p = subprocess.run([EXE, *args], capture_output=True, timeout=60)
-    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
-
-
-def rows(args):
-    """The csv rows of a run as dicts, and its exit status."""
-    status, out, err = run([*args, "--format", "csv"])
-    return status, list(csv.DictReader(io.StringIO(out, newline="")))
 
 
 def omega(f):
@@ -412,9 +402,9 @@ class Bands(unittest.TestCase):
         self.assertEqual(given[0]["tune_mhz"], "14.35")
         self.assertEqual((status, out), (2, ""))
         self.assertIn(":2:", err)
-        p = subprocess.run([EXE, *WORKED, "-f", "-", "--tune-at", "high", "--format", "csv"],
-                           input=b"14.0-14.35", capture_output=True, timeout=60)
-        self.assertEqual(list(csv.DictReader(io.StringIO(p.stdout.decode(), newline=""))), given)
+        _, out, _ = run([*WORKED, "-f", "-", "--tune-at", "high", "--format", "csv"],
+                        stdin=b"14.0-14.35")
+        self.assertEqual(list(csv.DictReader(io.StringIO(out, newline=""))), given)
 
     def test_tune_points_and_the_regions(self):
         _, (low,) = rows([*WORKED, "-f", "14.0-14.35", "--tune-at", "low"])
@@ -468,7 +458,4 @@ class Bands(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    EXE = os.path.abspath(sys.argv[1])
-    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
+    main()

@@ -7,27 +7,16 @@ integral, and the options' usage errors and refusal.
 
     calc_loss_test.py PATH/TO/pitank-calc [GROUP]
 """
-import csv
-import io
 import json
 import math
-import subprocess
-import sys
 import unittest
 
-EXE = None
+from calc_run import main, rows, run
+
 TYPICAL = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
 COIL = ["-D", "5", "-l", "7"]
 
 
-def run(args):
-    p = subprocess.run([EXE, *args], capture_output=True, timeout=60)
-    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
-
-
-def rows(args):
-    status, out, _ = run([*args, "--format", "csv"])
-    return status, list(csv.DictReader(io.StringIO(out, newline="")))
 
 
 class LossyPi:
@@ -186,7 +175,4 @@ class Usage(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    EXE = sys.argv[1]
-    group = sys.argv[2] if len(sys.argv) > 2 else None
-    argv = [sys.argv[0]] + ([group] if group else [])
-    unittest.main(argv=argv, verbosity=1)
+    main()

@@ -5,17 +5,14 @@ coil method and the coil calculator, their refusals and usage errors.
 
     calc_methods_test.py PATH/TO/pitank-calc
 """
-import csv
-import io
 import json
 import math
 import os
-import subprocess
-import sys
 import tempfile
 import unittest
 
-EXE = None
+from calc_run import main, rows, run
+
 TYPICAL = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
 COIL = ["-D", "5", "-l", "7"]
 # The fields of a design before the figures beyond the network, and those.
@@ -29,15 +26,6 @@ WOUND_COIL = "turns_round_wire turn_gap_mm volts_per_turn_v gap_fits".split()
 WOUND = "cp_min_pf cp_current_a cp_rf_v cp_dc_v anode_swing".split()
 
 
-def run(args):
-    p = subprocess.run([EXE, *args], capture_output=True, timeout=20)
-    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
-
-
-def rows(args):
-    """The csv rows of a run as dicts, and its exit status."""
-    status, out, err = run([*args, "--format", "csv"])
-    return status, list(csv.DictReader(io.StringIO(out, newline="")))
 
 
 class Defaults(unittest.TestCase):
@@ -257,7 +245,4 @@ class CoilCalculator(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    EXE = os.path.abspath(sys.argv[1])
-    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
+    main()

@@ -12,25 +12,16 @@ import csv
 import io
 import json
 import math
-import subprocess
-import sys
 import unittest
 
-EXE = None
+from calc_run import main, rows, run
+
 # The handbook's example: R_a 2500 ohm (2500 V, 500 mA) to 50 ohm, Q1 12.
 EXAMPLE = ["-V", "2500", "-I", "500", "-Q", "12", "-f", "14.2", "-R", "50"]
 TYPICAL = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
 PI_L = ["--network", "pi-l"]
 
 
-def run(args):
-    p = subprocess.run([EXE, *args], capture_output=True, timeout=60)
-    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
-
-
-def rows(args):
-    status, out, _ = run([*args, "--format", "csv"])
-    return status, list(csv.DictReader(io.StringIO(out, newline="")))
 
 
 def ladder(parts, f, zl):
@@ -211,9 +202,4 @@ class Analysis(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    EXE = sys.argv[1]
-    group = sys.argv[2] if len(sys.argv) > 2 else None
-    names = [group] if group else None
-    suite = (unittest.defaultTestLoader.loadTestsFromNames(names, sys.modules[__name__])
-             if names else unittest.defaultTestLoader.loadTestsFromModule(sys.modules[__name__]))
-    sys.exit(0 if unittest.TextTestRunner(verbosity=2).run(suite).wasSuccessful() else 1)
+    main()

@@ -6,28 +6,15 @@ and its limits, and the usage errors.
 
     calc_wound_test.py PATH/TO/pitank-calc GROUP
 """
-import csv
-import io
 import math
-import os
-import subprocess
-import sys
 import unittest
 
-EXE = None
+from calc_run import main, rows, run
+
 TYPICAL = ["-V", "2000", "-I", "400", "-Q", "12", "-f", "14.2", "-R", "75"]
 COIL = ["-D", "5", "-l", "7"]
 
 
-def run(args):
-    p = subprocess.run([EXE, *args], capture_output=True, timeout=20)
-    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
-
-
-def rows(args):
-    """The csv rows of a run as dicts, and its exit status."""
-    status, out, _ = run([*args, "--format", "csv"])
-    return status, list(csv.DictReader(io.StringIO(out, newline="")))
 
 
 def close(a, b, rel):
@@ -163,7 +150,4 @@ class Swing(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    EXE = os.path.abspath(sys.argv[1])
-    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
+    main()
