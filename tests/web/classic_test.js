@@ -10,6 +10,7 @@ const {spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const {launch} = require('./headless_chromium');
 
 const [driverFolder, pageFile, chromium, batchPath, screenshot] = process.argv.slice(2);
 const batch = path.resolve(batchPath);
@@ -155,13 +156,8 @@ async function busyOverASecond(page) {
 }
 
 async function main() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pitank-chromium-'));
   const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'pitank-downloads-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: chromium, headless: true, args,
-                                          userDataDir: profile});
+  const {browser, close} = await launch(puppeteer, chromium);
   const asked = [];
   const errors = [];
   const open = async () => {
@@ -248,8 +244,7 @@ async function main() {
     assert.deepStrictEqual(asked, [], 'requests beyond the page');
     assert.deepStrictEqual(errors, [], 'errors in the page');
   } finally {
-    await browser.close();
-    fs.rmSync(profile, {recursive: true, force: true});
+    await close();
     fs.rmSync(downloads, {recursive: true, force: true});
   }
 }

@@ -15,6 +15,7 @@ const {execFileSync, spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const {launch} = require('./headless_chromium');
 
 const [driverFolder, pageFile, chromium, calcGiven, screenshot] = process.argv.slice(2);
 const calc = path.resolve(calcGiven);  // run in other folders too
@@ -230,12 +231,7 @@ async function designed(page) {
 }
 
 async function main() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pitank-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({executablePath: chromium, headless: true, args,
-                                          userDataDir: profile});
+  const {browser, close} = await launch(puppeteer, chromium);
   const asked = [];
   const errors = [];
   const open = async (query, languages = ['en-US', 'en']) => {
@@ -549,8 +545,7 @@ async function main() {
     assert.deepStrictEqual(asked, [], 'requests beyond the page');
     assert.deepStrictEqual(errors, [], 'errors in the page');
   } finally {
-    await browser.close();
-    fs.rmSync(profile, {recursive: true, force: true});
+    await close();
   }
 }
 
