@@ -469,15 +469,21 @@
     return svg;
   }
 
+  // An empty table of bands, with its id and caption.
+  function bandsTable(id, captionText) {
+    const table = document.createElement('table');
+    table.className = 'figures bands';
+    table.id = id;
+    const caption = document.createElement('caption');
+    caption.textContent = captionText;
+    table.append(caption);
+    return table;
+  }
+
   // Several designs (a list of frequencies, the bands): one row each, the
   // cells marked with data-band-field.
   function bandTable(answer) {
-    const table = document.createElement('table');
-    table.className = 'figures bands';
-    table.id = 'band-table';
-    const caption = document.createElement('caption');
-    caption.textContent = words().everyDesign;
-    table.append(caption);
+    const table = bandsTable('band-table', words().everyDesign);
     const heads = document.createElement('tr');
     for (const column of answer.columns) {
       const head = document.createElement('th');
@@ -665,12 +671,7 @@
   // coil held and C1 and C2 at its edges, the cells marked with
   // data-band-field as in the table of every design.
   function bandPlanTable(answer) {
-    const table = document.createElement('table');
-    table.className = 'figures bands';
-    table.id = 'band-plan';
-    const caption = document.createElement('caption');
-    caption.textContent = words().bandPlan;
-    table.append(caption);
+    const table = bandsTable('band-plan', words().bandPlan);
     const heads = document.createElement('tr');
     const head = (text) => {
       const th = document.createElement('th');
