@@ -98,6 +98,16 @@ bool may_stand_in_cell(char c)
            zero_mark().find(c) != std::string_view::npos;
 }
 
+// The pieces are alike, compared a byte at a time: a few bytes each, too
+// short for a call of memcmp to pay, and a table's lines are many.
+bool same_bytes(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Whether the line is a row line, its borders where a row has them: each
 // cell that is not the zero mark handed to number(i, cell), which says
 // whether it holds a number; a zero mark's value is left as it stands.
@@ -107,15 +117,17 @@ bool each_cell(std::string_view line, Number number)
     if (line.size() != line_width) return false;
     const auto& [marks, whole] = zero_row();
     const std::string_view borders(whole);
+    const auto& starts = cell_starts();
     std::size_t at = 0;
     for (std::size_t i = 0; i < row_cells; ++i) {
-        const std::size_t cell_at = cell_starts()[i];
-        if (line.substr(at, cell_at - at) != borders.substr(at, cell_at - at)) return false;
+        const std::size_t cell_at = starts[i];
+        if (!same_bytes(line.substr(at, cell_at - at), borders.substr(at, cell_at - at)))
+            return false;
         const std::string_view cell = line.substr(cell_at, cell_width);
-        if (cell != marks.cells[i] && !number(i, cell)) return false;
+        if (!same_bytes(cell, marks.cells[i]) && !number(i, cell)) return false;
         at = cell_at + cell_width;
     }
-    return line.substr(at) == borders.substr(at);
+    return same_bytes(line.substr(at), borders.substr(at));
 }
 
 }  // namespace
@@ -145,6 +157,17 @@ bool is_row_line(std::string_view line)
         const std::string_view text = cell_text(cell);
         return !text.empty() && is_real(text);
     });
+}
+
+std::optional<RowTexts> read_row_texts(std::string_view line)
+{
+    RowTexts texts;
+    const bool row = each_cell(line, [&](std::size_t i, std::string_view cell) {
+        texts[i] = cell_text(cell);
+        return !texts[i].empty() && is_real(texts[i]);
+    });
+    if (!row) return std::nullopt;
+    return texts;
 }
 
 bool is_header_beginning(std::string_view text)

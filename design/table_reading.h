@@ -25,6 +25,14 @@ std::optional<RowValues> read_row_line(std::string_view line);
 // read_row_line would give the line's values; found without converting them.
 bool is_row_line(std::string_view line);
 
+// The number texts of a row's twelve cells, as they show them without their
+// blanks (and without a point that a cut left last); empty for a zero mark.
+using RowTexts = std::array<std::string_view, row_cells>;
+
+// The texts of the numbers that read_row_line would give of the line, in
+// the line; none when it would give none.
+std::optional<RowTexts> read_row_texts(std::string_view line);
+
 // Bytes of a table file's beginning that tell whether it is one: the six
 // header lines with their line ends.
 inline constexpr std::size_t header_bytes = 6 * (line_width + table_line_end.size());

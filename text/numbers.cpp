@@ -1,5 +1,6 @@
 #include "text/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -172,8 +173,10 @@ bool is_real(std::string_view text)
     // whole digits.
     constexpr std::size_t always_in_range = 300;
     if (!well_formed(text)) return false;
-    if (text.size() < always_in_range && text.find_first_of("eE") == std::string_view::npos)
-        return true;
+    // A plain loop: a table's short cells spent more in two memchr calls.
+    const bool exponent =
+        std::any_of(text.begin(), text.end(), [](char c) { return c == 'e' || c == 'E'; });
+    if (text.size() < always_in_range && !exponent) return true;
     return conversion::nearest_double(text).has_value();
 }
 

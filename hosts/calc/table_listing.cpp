@@ -13,6 +13,8 @@
 #include "design/table_reading.h"
 #include "hosts/calc/table_lines.h"
 #include "platform/regular_file.h"
+#include "text/numbers.h"
+#include "text/plain_decimal.h"
 
 namespace pitank::calculator {
 
@@ -62,18 +64,37 @@ double tenth(double cell)
     return value;
 }
 
-ListingRow listing_row(const design::RowValues& values)
+// The number of a cell's text, already checked: read as a plain decimal
+// where it is one, without the general conversion.
+double cell_value(std::string_view text)
+{
+    if (const auto value = plain_decimal_value(text)) return *value;
+    return parse_real(text).value_or(0);
+}
+
+// The row of the cells' texts, each number beside the text it was read
+// from, so that the formats may copy it; a size in centimetres is the text
+// of millimetres with its point moved.
+ListingRow listing_row(const design::RowTexts& texts)
 {
     ListingRow row;
-    row.values.reserve(values.size());
-    for (std::size_t c = 0; c < values.size(); ++c) {
-        const auto& cell = values[c];
-        if (!cell)
+    row.values.reserve(texts.size());
+    row.written.resize(texts.size());
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        const std::string_view text = texts[c];
+        if (text.empty()) {
             row.values.emplace_back();  // a zero mark: no value
-        else if (c == diameter_cell || c == length_cell)
-            row.values.emplace_back(tenth(*cell));
-        else
-            row.values.emplace_back(*cell);
+        } else if (c == diameter_cell || c == length_cell) {
+            if (auto moved = plain_tenth(text)) {
+                row.values.emplace_back(cell_value(*moved));
+                row.written[c] = std::move(*moved);
+            } else {
+                row.values.emplace_back(tenth(cell_value(text)));
+            }
+        } else {
+            row.values.emplace_back(cell_value(text));
+            row.written[c] = text;
+        }
     }
     return row;
 }
@@ -92,9 +113,9 @@ public:
     {
         const auto line = next_line();
         if (!line) return std::nullopt;
-        const auto values = design::read_row_line(*line);
-        if (!values) return stopped(Stop::bad_line, line_);
-        return listing_row(*values);
+        const auto texts = design::read_row_texts(*line);
+        if (!texts) return stopped(Stop::bad_line, line_);
+        return listing_row(*texts);
     }
 
     // Past the next row, its cells checked but not read; false when the
