@@ -31,16 +31,24 @@ std::string full_precision_of(double x, std::string_view written)
     return full_precision(x);
 }
 
+// The value's text in its column of the text table when its written text
+// is that text, to be copied; none when it has to be made.
+std::optional<std::string_view> copied_text(const Value& v, const Column& column,
+                                            std::string_view written)
+{
+    const auto* x = std::get_if<double>(&v);
+    if (!x || written.empty()) return std::nullopt;
+    // A plain decimal is never zero, which has a text of its own in both.
+    return column.all_digits ? plain_shortest(written) : plain_two_decimals(written);
+}
+
 // A value as the text table shows it in its column; a column of all digits
 // gives its numbers at full precision, and one whose none means "nothing
 // there" shows a dash for it.
-std::string text_value(const Value& v, const Column& column, std::string_view written)
+std::string text_value(const Value& v, const Column& column)
 {
-    if (const auto* x = std::get_if<double>(&v)) {
-        if (column.all_digits && *x != 0) return full_precision_of(*x, written);
-        // Never zero, whose text is the table file's mark.
-        if (const auto two = plain_two_decimals(written)) return std::string(*two);
-    }
+    if (const auto* x = std::get_if<double>(&v); x && column.all_digits && *x != 0)
+        return full_precision(*x);
     if (column.dash_for_none && std::holds_alternative<std::monostate>(v)) return "—";
     return shown_value(v);
 }
@@ -101,6 +109,14 @@ std::string block_text(const std::vector<Column>& columns, const std::vector<std
     return text;
 }
 
+// The text after the line, blanks before it to fill the width.
+void append_padded(std::string& line, std::string_view text, std::size_t width)
+{
+    const std::size_t shown = shown_width(text);
+    if (shown < width) line.append(width - shown, ' ');
+    line += text;
+}
+
 // A row of the text table in the columns' widths.
 std::string text_row(const ListingRow& row, const std::vector<Column>& columns,
                      const std::vector<std::size_t>& shown, const std::vector<std::size_t>& widths)
@@ -114,13 +130,14 @@ std::string text_row(const ListingRow& row, const std::vector<Column>& columns,
         // A refused design shows what it knew, then why it was refused.
         if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
         if (i) line += "  ";
-        const std::string text = text_value(v, columns[c], written_text(row, c));
-        const std::size_t width = shown_width(text);
-        if (width < widths[i]) line.append(widths[i] - width, ' ');
-        line += text;
+        if (const auto copied = copied_text(v, columns[c], written_text(row, c)))
+            append_padded(line, *copied, widths[i]);
+        else
+            append_padded(line, text_value(v, columns[c]), widths[i]);
     }
     if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
-    return line + "\n";
+    line += '\n';
+    return line;
 }
 
 // RFC 4180: a field with the separator, a quote or a line end goes in

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "text/numbers.h"
+#include "text/plain_decimal.h"
 
 namespace pitank::design {
 
@@ -20,11 +21,18 @@ std::string_view cell_text(std::string_view cell)
     return text;
 }
 
+// The number of a cell's text; a plain decimal, as the program writes its
+// cells, read without the general conversion, to the same double.
+std::optional<double> text_number(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    if (const auto value = plain_decimal_value(text)) return value;
+    return parse_real(text);
+}
+
 std::optional<double> cell_number(std::string_view cell)
 {
-    const std::string_view text = cell_text(cell);
-    if (text.empty()) return std::nullopt;
-    return parse_real(text);
+    return text_number(cell_text(cell));
 }
 
 // A row of zero marks, as cells and as one line: it shows every border
@@ -159,15 +167,16 @@ bool is_row_line(std::string_view line)
     });
 }
 
-std::optional<RowTexts> read_row_texts(std::string_view line)
+std::optional<RowCells> read_row_cells(std::string_view line)
 {
-    RowTexts texts;
+    RowCells cells;
     const bool row = each_cell(line, [&](std::size_t i, std::string_view cell) {
-        texts[i] = cell_text(cell);
-        return !texts[i].empty() && is_real(texts[i]);
+        cells.texts[i] = cell_text(cell);
+        cells.values[i] = text_number(cells.texts[i]);
+        return cells.values[i].has_value();
     });
     if (!row) return std::nullopt;
-    return texts;
+    return cells;
 }
 
 bool is_header_beginning(std::string_view text)

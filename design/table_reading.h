@@ -29,9 +29,15 @@ bool is_row_line(std::string_view line);
 // blanks (and without a point that a cut left last); empty for a zero mark.
 using RowTexts = std::array<std::string_view, row_cells>;
 
-// The texts of the numbers that read_row_line would give of the line, in
-// the line; none when it would give none.
-std::optional<RowTexts> read_row_texts(std::string_view line);
+// A row's values and the texts they were read from, in the line.
+struct RowCells {
+    RowValues values;
+    RowTexts texts;
+};
+
+// What read_row_line gives of the line, with the texts of its values; none
+// when it gives none.
+std::optional<RowCells> read_row_cells(std::string_view line);
 
 // Bytes of a table file's beginning that tell whether it is one: the six
 // header lines with their line ends.
