@@ -109,10 +109,10 @@ std::string block_text(const std::vector<Column>& columns, const std::vector<std
     return text;
 }
 
-// The text after the line, blanks before it to fill the width.
-void append_padded(std::string& line, std::string_view text, std::size_t width)
+// The text after the line, blanks before it to fill the width; its width
+// on the screen given.
+void append_padded(std::string& line, std::string_view text, std::size_t shown, std::size_t width)
 {
-    const std::size_t shown = shown_width(text);
     if (shown < width) line.append(width - shown, ' ');
     line += text;
 }
@@ -130,10 +130,13 @@ std::string text_row(const ListingRow& row, const std::vector<Column>& columns,
         // A refused design shows what it knew, then why it was refused.
         if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
         if (i) line += "  ";
-        if (const auto copied = copied_text(v, columns[c], written_text(row, c)))
-            append_padded(line, *copied, widths[i]);
-        else
-            append_padded(line, text_value(v, columns[c]), widths[i]);
+        // A copied text is a plain decimal: one byte to a column.
+        if (const auto copied = copied_text(v, columns[c], written_text(row, c))) {
+            append_padded(line, *copied, copied->size(), widths[i]);
+        } else {
+            const std::string text = text_value(v, columns[c]);
+            append_padded(line, text, shown_width(text), widths[i]);
+        }
     }
     if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
     line += '\n';
