@@ -36,6 +36,10 @@ struct ListingRow {
     std::vector<Value> values;  // one for each column
     std::string note;           // a refusal; the text table shows it in place
                                 // of the values the refusal left undefined
+    // Beside the values, when they were read from decimal texts: for each,
+    // the text its number is the nearest double to, or empty. The formats
+    // copy a text where it is provably what they would write of the number.
+    std::vector<std::string> written = {};
 };
 
 struct Listing {

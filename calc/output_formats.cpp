@@ -7,6 +7,7 @@
 #include "calc/calc_texts.h"
 #include "calc/text_lines.h"
 #include "text/numbers.h"
+#include "text/plain_decimal.h"
 
 namespace pitank::calculator {
 
@@ -14,6 +15,32 @@ namespace {
 
 // The refused rows at most that wait for the first made one.
 constexpr std::size_t most_waiting = 256;
+
+// The decimal text the row's value in column c was read from; empty when
+// none is known.
+std::string_view written_text(const ListingRow& row, std::size_t c)
+{
+    return c < row.written.size() ? std::string_view(row.written[c]) : std::string_view();
+}
+
+// A number at full precision: its written text where that is the shortest
+// text of the number, else converted.
+std::string full_precision_of(double x, std::string_view written)
+{
+    if (const auto shortest = plain_shortest(written)) return std::string(*shortest);
+    return full_precision(x);
+}
+
+// The value's text in its column of the text table when its written text
+// is that text, to be copied; none when it has to be made.
+std::optional<std::string_view> copied_text(const Value& v, const Column& column,
+                                            std::string_view written)
+{
+    const auto* x = std::get_if<double>(&v);
+    if (!x || written.empty()) return std::nullopt;
+    // A plain decimal is never zero, which has a text of its own in both.
+    return column.all_digits ? plain_shortest(written) : plain_two_decimals(written);
+}
 
 // A value as the text table shows it in its column; a column of all digits
 // gives its numbers at full precision, and one whose none means "nothing
@@ -82,6 +109,14 @@ std::string block_text(const std::vector<Column>& columns, const std::vector<std
     return text;
 }
 
+// The text after the line, blanks before it to fill the width; its width
+// on the screen given.
+void append_padded(std::string& line, std::string_view text, std::size_t shown, std::size_t width)
+{
+    if (shown < width) line.append(width - shown, ' ');
+    line += text;
+}
+
 // A row of the text table in the columns' widths.
 std::string text_row(const ListingRow& row, const std::vector<Column>& columns,
                      const std::vector<std::size_t>& shown, const std::vector<std::size_t>& widths)
@@ -90,17 +125,22 @@ std::string text_row(const ListingRow& row, const std::vector<Column>& columns,
     std::string line;
     line.reserve(shown.size() * (number_width + 2) + 1);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const Value& v = row.values[shown[i]];
+        const std::size_t c = shown[i];
+        const Value& v = row.values[c];
         // A refused design shows what it knew, then why it was refused.
         if (!row.note.empty() && std::holds_alternative<std::monostate>(v)) break;
         if (i) line += "  ";
-        const std::string text = text_value(v, columns[shown[i]]);
-        const std::size_t width = shown_width(text);
-        if (width < widths[i]) line.append(widths[i] - width, ' ');
-        line += text;
+        // A copied text is a plain decimal: one byte to a column.
+        if (const auto copied = copied_text(v, columns[c], written_text(row, c))) {
+            append_padded(line, *copied, copied->size(), widths[i]);
+        } else {
+            const std::string text = text_value(v, columns[c]);
+            append_padded(line, text, shown_width(text), widths[i]);
+        }
     }
     if (!row.note.empty()) line += "  " + translated(texts::refused) + " " + row.note;
-    return line + "\n";
+    line += '\n';
+    return line;
 }
 
 // RFC 4180: a field with the separator, a quote or a line end goes in
@@ -113,10 +153,10 @@ std::string csv_field(const std::string& s, char separator)
     return out + "\"";
 }
 
-std::string csv_value(const Value& v, bool decimal_comma)
+std::string csv_value(const Value& v, bool decimal_comma, std::string_view written)
 {
     if (const auto* x = std::get_if<double>(&v)) {
-        std::string number = full_precision(*x);
+        std::string number = full_precision_of(*x, written);
         if (decimal_comma) std::replace(number.begin(), number.end(), '.', ',');
         return number;
     }
@@ -148,14 +188,14 @@ std::string csv_row(const ListingRow& row, const std::vector<std::size_t>& field
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) out += decimal_comma ? ';' : ',';
-        out += csv_value(row.values[fields[i]], decimal_comma);
+        out += csv_value(row.values[fields[i]], decimal_comma, written_text(row, fields[i]));
     }
     return out + std::string(csv_line_end);
 }
 
-std::string json_value(const Value& v)
+std::string json_value(const Value& v, std::string_view written)
 {
-    if (const auto* x = std::get_if<double>(&v)) return full_precision(*x);
+    if (const auto* x = std::get_if<double>(&v)) return full_precision_of(*x, written);
     if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
     if (const auto* s = std::get_if<std::string>(&v)) return json_string(*s);
     return "null";
@@ -167,7 +207,8 @@ std::string json_object(const std::vector<Column>& columns, const std::vector<st
     std::string out = "{";
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::size_t c = fields[i];
-        out += (i ? ", " : "") + json_string(columns[c].name) + ": " + json_value(row.values[c]);
+        out += (i ? ", " : "") + json_string(columns[c].name) + ": " +
+               json_value(row.values[c], written_text(row, c));
     }
     return out + "}";
 }

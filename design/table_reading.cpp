@@ -4,6 +4,7 @@
 #include <string>
 
 #include "text/numbers.h"
+#include "text/plain_decimal.h"
 
 namespace pitank::design {
 
@@ -20,11 +21,18 @@ std::string_view cell_text(std::string_view cell)
     return text;
 }
 
+// The number of a cell's text; a plain decimal, as the program writes its
+// cells, read without the general conversion, to the same double.
+std::optional<double> text_number(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    if (const auto value = plain_decimal_value(text)) return value;
+    return parse_real(text);
+}
+
 std::optional<double> cell_number(std::string_view cell)
 {
-    const std::string_view text = cell_text(cell);
-    if (text.empty()) return std::nullopt;
-    return parse_real(text);
+    return text_number(cell_text(cell));
 }
 
 // A row of zero marks, as cells and as one line: it shows every border
@@ -98,6 +106,16 @@ bool may_stand_in_cell(char c)
            zero_mark().find(c) != std::string_view::npos;
 }
 
+// The pieces are alike, compared a byte at a time: a few bytes each, too
+// short for a call of memcmp to pay, and a table's lines are many.
+bool same_bytes(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 // Whether the line is a row line, its borders where a row has them: each
 // cell that is not the zero mark handed to number(i, cell), which says
 // whether it holds a number; a zero mark's value is left as it stands.
@@ -107,15 +125,17 @@ bool each_cell(std::string_view line, Number number)
     if (line.size() != line_width) return false;
     const auto& [marks, whole] = zero_row();
     const std::string_view borders(whole);
+    const auto& starts = cell_starts();
     std::size_t at = 0;
     for (std::size_t i = 0; i < row_cells; ++i) {
-        const std::size_t cell_at = cell_starts()[i];
-        if (line.substr(at, cell_at - at) != borders.substr(at, cell_at - at)) return false;
+        const std::size_t cell_at = starts[i];
+        if (!same_bytes(line.substr(at, cell_at - at), borders.substr(at, cell_at - at)))
+            return false;
         const std::string_view cell = line.substr(cell_at, cell_width);
-        if (cell != marks.cells[i] && !number(i, cell)) return false;
+        if (!same_bytes(cell, marks.cells[i]) && !number(i, cell)) return false;
         at = cell_at + cell_width;
     }
-    return line.substr(at) == borders.substr(at);
+    return same_bytes(line.substr(at), borders.substr(at));
 }
 
 }  // namespace
@@ -145,6 +165,18 @@ bool is_row_line(std::string_view line)
         const std::string_view text = cell_text(cell);
         return !text.empty() && is_real(text);
     });
+}
+
+std::optional<RowCells> read_row_cells(std::string_view line)
+{
+    RowCells cells;
+    const bool row = each_cell(line, [&](std::size_t i, std::string_view cell) {
+        cells.texts[i] = cell_text(cell);
+        cells.values[i] = text_number(cells.texts[i]);
+        return cells.values[i].has_value();
+    });
+    if (!row) return std::nullopt;
+    return cells;
 }
 
 bool is_header_beginning(std::string_view text)

@@ -25,6 +25,20 @@ std::optional<RowValues> read_row_line(std::string_view line);
 // read_row_line would give the line's values; found without converting them.
 bool is_row_line(std::string_view line);
 
+// The number texts of a row's twelve cells, as they show them without their
+// blanks (and without a point that a cut left last); empty for a zero mark.
+using RowTexts = std::array<std::string_view, row_cells>;
+
+// A row's values and the texts they were read from, in the line.
+struct RowCells {
+    RowValues values;
+    RowTexts texts;
+};
+
+// What read_row_line gives of the line, with the texts of its values; none
+// when it gives none.
+std::optional<RowCells> read_row_cells(std::string_view line);
+
 // Bytes of a table file's beginning that tell whether it is one: the six
 // header lines with their line ends.
 inline constexpr std::size_t header_bytes = 6 * (line_width + table_line_end.size());

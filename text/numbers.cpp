@@ -27,21 +27,32 @@ bool skip_sign(std::string_view s, std::size_t& i)
     return true;
 }
 
-bool well_formed(std::string_view s)
+// What the text is in the number syntax.
+enum class Syntax { none, without_exponent, with_exponent };
+
+Syntax syntax_of(std::string_view s)
 {
     std::size_t i = 0;
     skip_sign(s, i);
-    if (!skip_digits(s, i)) return false;
+    if (!skip_digits(s, i)) return Syntax::none;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        if (!skip_digits(s, i)) return false;
+        if (!skip_digits(s, i)) return Syntax::none;
     }
+    bool exponent = false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         skip_sign(s, i);
-        if (!skip_digits(s, i)) return false;
+        if (!skip_digits(s, i)) return Syntax::none;
+        exponent = true;
     }
-    return i == s.size();
+    if (i != s.size()) return Syntax::none;
+    return exponent ? Syntax::with_exponent : Syntax::without_exponent;
+}
+
+bool well_formed(std::string_view s)
+{
+    return syntax_of(s) != Syntax::none;
 }
 
 // A decimal of a few significant digits: mantissa * 10^exponent.
@@ -171,9 +182,9 @@ bool is_real(std::string_view text)
     // Without an exponent a double holds every number of fewer than 309
     // whole digits.
     constexpr std::size_t always_in_range = 300;
-    if (!well_formed(text)) return false;
-    if (text.size() < always_in_range && text.find_first_of("eE") == std::string_view::npos)
-        return true;
+    const Syntax syntax = syntax_of(text);
+    if (syntax == Syntax::none) return false;
+    if (text.size() < always_in_range && syntax == Syntax::without_exponent) return true;
     return conversion::nearest_double(text).has_value();
 }
 

@@ -13,6 +13,7 @@
 #include "design/table_reading.h"
 #include "hosts/calc/table_lines.h"
 #include "platform/regular_file.h"
+#include "text/plain_decimal.h"
 
 namespace pitank::calculator {
 
@@ -62,20 +63,33 @@ double tenth(double cell)
     return value;
 }
 
-ListingRow listing_row(const design::RowValues& values)
+// The row of the cells' values, each beside the text it was read from, so
+// that the formats may copy it; a size in centimetres is the text of
+// millimetres with its point moved. Made in the row of the line before, so
+// that a long table is listed without making a row for every line.
+void listing_row(const design::RowCells& cells, ListingRow& row)
 {
-    ListingRow row;
-    row.values.reserve(values.size());
-    for (std::size_t c = 0; c < values.size(); ++c) {
-        const auto& cell = values[c];
-        if (!cell)
+    row.values.clear();
+    row.written.resize(cells.values.size());
+    for (std::size_t c = 0; c < cells.values.size(); ++c) {
+        const auto& cell = cells.values[c];
+        std::string& written = row.written[c];
+        written.clear();
+        if (!cell) {
             row.values.emplace_back();  // a zero mark: no value
-        else if (c == diameter_cell || c == length_cell)
-            row.values.emplace_back(tenth(*cell));
-        else
+        } else if (c == diameter_cell || c == length_cell) {
+            auto moved = plain_tenth(cells.texts[c]);
+            if (const auto value = moved ? plain_decimal_value(*moved) : std::nullopt) {
+                row.values.emplace_back(*value);
+                written = std::move(*moved);
+            } else {
+                row.values.emplace_back(tenth(*cell));
+            }
+        } else {
             row.values.emplace_back(*cell);
+            written = cells.texts[c];
+        }
     }
-    return row;
 }
 
 // The rows of a table file, read from where it stands: its header is
@@ -87,14 +101,19 @@ public:
 
     TableRows(std::string_view file_name, RegularFile& file) : name_(file_name), lines_(file) {}
 
-    // The next row; none when the reading stopped (stop() says why).
-    std::optional<ListingRow> next()
+    // The next row, until the next is read; none when the reading stopped
+    // (stop() says why).
+    const ListingRow* next()
     {
         const auto line = next_line();
-        if (!line) return std::nullopt;
-        const auto values = design::read_row_line(*line);
-        if (!values) return stopped(Stop::bad_line, line_);
-        return listing_row(*values);
+        if (!line) return nullptr;
+        const auto cells = design::read_row_cells(*line);
+        if (!cells) {
+            stopped(Stop::bad_line, line_);
+            return nullptr;
+        }
+        listing_row(*cells, row_);
+        return &row_;
     }
 
     // Past the next row, its cells checked but not read; false when the
@@ -170,6 +189,7 @@ private:
     std::size_t line_ = 0;  // lines read
     Stop stop_ = Stop::none;
     std::size_t stop_at_ = 0;
+    ListingRow row_;  // the row next gave
 };
 
 // The first look: every line checked and the rows counted. None when the
