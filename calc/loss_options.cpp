@@ -65,8 +65,6 @@ std::string settle_losses(Request& r)
     const bool estimated = r.methods.coil_q && !r.methods.coil_q->given;
     if (estimated && !(r.former_diameter && r.winding_length))
         return std::string(texts::q0_auto_needs_coil);
-    if (estimated && r.methods.wire_diameter)
-        r.methods.coil_q->wire_diameter = r.methods.wire_diameter;
     return {};
 }
 

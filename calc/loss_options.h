@@ -19,8 +19,7 @@ std::optional<std::string> take_conduction_angle(Request& r, std::string_view va
 
 // The usage error when these options do not go together (empty when they
 // do): an estimated Q0 needs the coil's sizes, and neither is for the coil
-// calculator, a table listed or a network as built. The coil's wire
-// (--wire) goes into the estimate's choice.
+// calculator, a table listed or a network as built.
 std::string settle_losses(Request& r);
 
 }  // namespace pitank::calculator

@@ -173,8 +173,9 @@ std::optional<std::pair<double, Q0Source>> chosen_q0(Design& d, const Part& coil
     const CoilQChoice& choice = *d.methods.coil_q;
     if (choice.given) return std::pair(*choice.given, Q0Source::given);
     if (!d.coil || !d.sizes) return std::nullopt;
-    const double wire = choice.wire_diameter.value_or(d.wire_wound.value_or(d.coil->wire_diameter));
-    d.coil_q = estimate_coil_q(coil.value, d.entries.frequency, {*d.sizes, d.coil->turns, wire});
+    // The coil is wound of the wire the winding is figured with.
+    d.coil_q =
+        estimate_coil_q(coil.value, d.entries.frequency, {*d.sizes, d.coil->turns, *d.wire_wound});
     if (d.coil_q->estimate <= d.coil_q->ceiling)
         return std::pair(d.coil_q->estimate, Q0Source::estimate);
     return std::pair(d.coil_q->ceiling, Q0Source::ceiling);

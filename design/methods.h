@@ -18,10 +18,9 @@ enum class CoilMethod {
 };
 
 // The tank coil's unloaded Q, Q0: a number given, or estimated from the coil
-// as wound, which needs its sizes.
+// as wound (of the methods' wire), which needs its sizes.
 struct CoilQChoice {
-    std::optional<double> given;          // none: estimated
-    std::optional<double> wire_diameter;  // mm, the estimate's wire; the coil's least when none
+    std::optional<double> given;  // none: estimated
 };
 
 struct Methods {

@@ -58,7 +58,7 @@ TEST_P(PublishedTank, ReproducesToItsPrintedDigits)
     const Published& c = GetParam();
     Methods m;
     m.held_inductance = c.inductance;
-    m.coil_q = CoilQChoice{c.q0, std::nullopt};
+    m.coil_q = CoilQChoice{c.q0};
     const Design d = design_run(entries_for(c.r_a, c.frequency, c.r_l), m);
     ASSERT_TRUE(passed(d.refusal));
     ASSERT_TRUE(d.tank);
@@ -150,7 +150,7 @@ TEST(LossyTank, TheRunKeepsTheLosslessDesignAndRatesTheTunedOne)
 {
     const Entries e{2000, 400, 12, 14.2, 75};
     Methods m;
-    m.coil_q = CoilQChoice{200, std::nullopt};
+    m.coil_q = CoilQChoice{200};
     const Design lossless = design_run(e);
     const Design d = design_run(e, m);
     ASSERT_TRUE(d.tank);
@@ -171,7 +171,7 @@ TEST(LossyTank, AQ0WithNoMatchIsRefused)
     const Entries e{2000, 400, 12, 14.2, 75};
     Methods m;
     m.held_inductance = 0.99 * largest_matching_inductance(14.2, 75, 2500);
-    m.coil_q = CoilQChoice{2, std::nullopt};
+    m.coil_q = CoilQChoice{2};
     const Design d = design_run(e, m);
     EXPECT_EQ(d.refusal.quantity, Quantity::unloaded_q);
     EXPECT_FALSE(d.tank);
@@ -230,7 +230,8 @@ TEST(CoilQ, TheRunUsesTheLowerOfTheEstimateAndTheCeiling)
     for (const auto& [wire, source] : {std::pair(std::optional<double>(), Q0Source::ceiling),
                                        std::pair(std::optional(0.5), Q0Source::estimate)}) {
         Methods m;
-        m.coil_q = CoilQChoice{std::nullopt, wire};
+        m.coil_q = CoilQChoice{};
+        m.wire_diameter = wire;
         const Design d = design_run(e, m, sizes);
         ASSERT_TRUE(d.tank && d.coil_q);
         EXPECT_EQ(d.tank->source, source);

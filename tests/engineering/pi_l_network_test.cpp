@@ -188,7 +188,7 @@ TEST(PiLNetwork, AQ0GivesBothCoilsItsLossAndTheMatchHolds)
 {
     Methods methods;
     methods.network_type = &pi_l_type();
-    methods.coil_q = CoilQChoice{200, std::nullopt};
+    methods.coil_q = CoilQChoice{200};
     const Design d = design_run({2000, 400, 12, 14.2, 75}, methods);
     ASSERT_TRUE(passed(d.refusal));
     ASSERT_TRUE(d.tank);
