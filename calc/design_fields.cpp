@@ -28,22 +28,25 @@ enum class Group {
     pulses,   // with --conduction-angle
 };
 
+// When the text shows a field that csv and json always give: the text of
+// a design as the program has always made it stays as it was.
+enum class TextOnly {
+    always,
+    tube,           // with --tube-c
+    beyond_design,  // with the coil held, an SWR, a band or a least C1
+    pi_l,           // for a Pi-L
+    losses,         // with --q0 or --conduction-angle
+};
+
 struct Field {
     Column column;
     bool coil_only;
     Value (*value)(const DesignResult& d);
-    bool text_needs_tube = false;  // a column of the text table only with --tube-c
     Group group = Group::always;
-    // A column of the text table only with the coil held, an SWR, a band
-    // or a least C1: the text of a design from a Q stays as it was.
-    bool text_beyond_design = false;
+    TextOnly text_only = TextOnly::always;
     // Shown once above the text table, unless the coil is held: the figure
     // then changes with the frequency and takes a column.
     bool column_when_held = false;
-    // In the text heading only for a Pi-L: the text of a Pi stays as it was.
-    bool text_pi_l_only = false;
-    // A column of the text table only with --q0 or --conduction-angle.
-    bool text_with_losses = false;
 };
 
 // C1, L and C2: the network's first three parts, seen as the Pi's.
@@ -224,7 +227,8 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) -> Value { return d.design.entries.anode_current; }},
     // With the coil held the Q is the network's own, known once it matched.
     {{"q", texts::head_q, TextPlace::heading}, false,
-     [](const DesignResult& d) { return known(design_q(d)); }, false, Group::always, false, true},
+     [](const DesignResult& d) { return known(design_q(d)); }, Group::always, TextOnly::always,
+     true},
     {{"frequency_mhz", texts::head_frequency, TextPlace::column, true}, false,
      [](const DesignResult& d) -> Value { return d.design.entries.frequency; }},
     {{"load_ohm", texts::head_load, TextPlace::heading}, false,
@@ -288,9 +292,11 @@ const auto fields = std::to_array<Field>({
     {{"h3_db", texts::head_h3, TextPlace::column}, false,
      [](const DesignResult& d) { return known(d.design.h3); }},
     {{"tube_c_pf", texts::head_tube_c, TextPlace::heading}, false,
-     [](const DesignResult& d) -> Value { return d.design.methods.tube_c; }, true},
+     [](const DesignResult& d) -> Value { return d.design.methods.tube_c; }, Group::always,
+     TextOnly::tube},
     {{"c1_net_pf", texts::head_c1_net, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.design.c1_net); }, true},
+     [](const DesignResult& d) { return known(d.design.c1_net); }, Group::always,
+     TextOnly::tube},
     {coil_columns::method, true, coil_method_word},
     {coil_columns::turns_classic, true,
      [](const DesignResult& d) { return known(d.design.turns_classic); }},
@@ -298,114 +304,100 @@ const auto fields = std::to_array<Field>({
      [](const DesignResult& d) { return known(d.design.turns_exact); }},
     // The network with its coil held, across a band and into a real antenna.
     {{"q_loaded", texts::head_q_loaded, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.design.q_loaded); }, false, Group::always, true},
+     [](const DesignResult& d) { return known(d.design.q_loaded); }, Group::always,
+     TextOnly::beyond_design},
     {{"swr", texts::head_swr, TextPlace::heading}, false,
-     [](const DesignResult& d) { return known(d.beyond.swr); }, false, Group::swr},
+     [](const DesignResult& d) { return known(d.beyond.swr); }, Group::swr},
     {{"c1_min_pf", texts::head_c1_min, TextPlace::column}, false,
-     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_min); },
-     false, Group::swr},
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_min); }, Group::swr},
     {{"c1_max_pf", texts::head_c1_max, TextPlace::column}, false,
-     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_max); },
-     false, Group::swr},
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c1_max); }, Group::swr},
     {{"c2_min_pf", texts::head_c2_min, TextPlace::column}, false,
-     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_min); },
-     false, Group::swr},
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_min); }, Group::swr},
     {{"c2_max_pf", texts::head_c2_max, TextPlace::column}, false,
-     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_max); },
-     false, Group::swr},
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_max); }, Group::swr},
     {{"unmatched_deg", texts::head_unmatched, TextPlace::column}, false,
-     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::unmatched_deg); },
-     false, Group::swr},
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::unmatched_deg); }, Group::swr},
     {{"c1_current_max_a", texts::head_c1_current_max, TextPlace::column}, false,
      [](const DesignResult& d) {
          return circle_value(d, &design::CircleFigures::c1_current_max);
-     }, false, Group::swr},
+     }, Group::swr},
     {{"l_current_max_a", texts::head_l_current_max, TextPlace::column}, false,
-     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::l_current_max); },
-     false, Group::swr},
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::l_current_max); }, Group::swr},
     {{"l_peak_max_v", texts::head_l_peak_max, TextPlace::column}, false,
-     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::l_peak_max); },
-     false, Group::swr},
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::l_peak_max); }, Group::swr},
     {{"c2_peak_max_v", texts::head_c2_peak_max, TextPlace::column}, false,
-     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_peak_max); },
-     false, Group::swr},
+     [](const DesignResult& d) { return circle_value(d, &design::CircleFigures::c2_peak_max); }, Group::swr},
     {{"c2_current_max_a", texts::head_c2_current_max, TextPlace::column}, false,
      [](const DesignResult& d) {
          return circle_value(d, &design::CircleFigures::c2_current_max);
-     }, false, Group::swr},
+     }, Group::swr},
     {{"f_low_mhz", texts::head_f_low, TextPlace::column}, false,
-     [](const DesignResult& d) { return band_edge(d, &design::Band::low); }, false, Group::band},
+     [](const DesignResult& d) { return band_edge(d, &design::Band::low); }, Group::band},
     {{"f_high_mhz", texts::head_f_high, TextPlace::column}, false,
-     [](const DesignResult& d) { return band_edge(d, &design::Band::high); }, false, Group::band},
+     [](const DesignResult& d) { return band_edge(d, &design::Band::high); }, Group::band},
     {{"tune_mhz", texts::head_tune, TextPlace::column}, false,
-     [](const DesignResult& d) { return d.band ? Value(d.design.entries.frequency) : Value(); },
-     false, Group::band},
+     [](const DesignResult& d) { return d.band ? Value(d.design.entries.frequency) : Value(); }, Group::band},
     {{"c1_low_pf", texts::head_c1_low, TextPlace::column}, false,
-     [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c1); },
-     false, Group::band},
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c1); }, Group::band},
     {{"c1_high_pf", texts::head_c1_high, TextPlace::column}, false,
-     [](const DesignResult& d) { return edge_value(d, &BandFigures::high, &EdgeMatch::c1); },
-     false, Group::band},
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::high, &EdgeMatch::c1); }, Group::band},
     {{"c2_low_pf", texts::head_c2_low, TextPlace::column}, false,
-     [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c2); },
-     false, Group::band},
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::low, &EdgeMatch::c2); }, Group::band},
     {{"c2_high_pf", texts::head_c2_high, TextPlace::column}, false,
-     [](const DesignResult& d) { return edge_value(d, &BandFigures::high, &EdgeMatch::c2); },
-     false, Group::band},
+     [](const DesignResult& d) { return edge_value(d, &BandFigures::high, &EdgeMatch::c2); }, Group::band},
     {{"q_low", texts::head_q_low, TextPlace::column}, false,
      [](const DesignResult& d) {
          return edge_value(d, &BandFigures::low, &EdgeMatch::q_loaded);
-     }, false, Group::band},
+     }, Group::band},
     {{"q_high", texts::head_q_high, TextPlace::column}, false,
      [](const DesignResult& d) {
          return edge_value(d, &BandFigures::high, &EdgeMatch::q_loaded);
-     }, false, Group::band},
+     }, Group::band},
     {{"c1_too_small", texts::head_c1_too_small, TextPlace::column}, false,
      [](const DesignResult& d) -> Value {
          if (!d.band_figures || !d.band_figures->c1_too_small) return {};
          return *d.band_figures->c1_too_small;
-     }, false, Group::c1_min},
+     }, Group::c1_min},
     {{"q_min_for_c1", texts::head_q_min_for_c1, TextPlace::column}, false,
      [](const DesignResult& d) {
          return d.band_figures ? known(d.band_figures->q_min_for_c1) : Value();
-     }, false, Group::c1_min},
+     }, Group::c1_min},
     // The tank coil's loss and the tank's efficiency.
-    {{"q0", texts::head_q0, TextPlace::column}, false, q0_value, false, Group::q0},
-    {{"q0_ceiling", texts::head_q0_ceiling, TextPlace::column}, false, ceiling_value, false,
+    {{"q0", texts::head_q0, TextPlace::column}, false, q0_value, Group::q0},
+    {{"q0_ceiling", texts::head_q0_ceiling, TextPlace::column}, false, ceiling_value,
      Group::q0},
-    {{"skin_depth_um", texts::head_skin_depth, TextPlace::column}, false, skin_value, false,
+    {{"skin_depth_um", texts::head_skin_depth, TextPlace::column}, false, skin_value,
      Group::q0},
     {{"coil_r_ac_ohm", texts::head_coil_r_ac, TextPlace::column}, false,
-     [](const DesignResult& d) { return coil_q_value(d, &design::CoilQ::resistance); }, false,
+     [](const DesignResult& d) { return coil_q_value(d, &design::CoilQ::resistance); },
      Group::q0},
-    {{"q0_used", texts::head_q0_used, TextPlace::column}, false, q0_source_word, false,
+    {{"q0_used", texts::head_q0_used, TextPlace::column}, false, q0_source_word,
      Group::q0},
     {{"c1_tuned_pf", texts::head_c1_tuned, TextPlace::column}, false,
-     [](const DesignResult& d) { return tank_value(d, &design::TunedTank::c1); }, false,
+     [](const DesignResult& d) { return tank_value(d, &design::TunedTank::c1); },
      Group::q0},
     {{"c2_tuned_pf", texts::head_c2_tuned, TextPlace::column}, false,
-     [](const DesignResult& d) { return tank_value(d, &design::TunedTank::c2); }, false,
+     [](const DesignResult& d) { return tank_value(d, &design::TunedTank::c2); },
      Group::q0},
     {{"q_n", texts::head_q_n, TextPlace::column}, false,
-     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::q_n); }, false,
+     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::q_n); },
      Group::q0},
     {{"tank_efficiency", texts::head_tank_efficiency, TextPlace::column}, false,
-     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::efficiency); },
-     false, Group::q0},
+     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::efficiency); }, Group::q0},
     {{"coil_loss_w", texts::head_coil_loss, TextPlace::column}, false,
-     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::coil_loss); },
-     false, Group::q0},
+     [](const DesignResult& d) { return tank_loss_value(d, &design::TankLoss::coil_loss); }, Group::q0},
     // The harmonics from a source of internal resistance R_a, and as levels.
     {{"h2_ra_db", texts::head_h2_ra, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.design.h2_ra); }, false, Group::always, false,
-     false, false, true},
+     [](const DesignResult& d) { return known(d.design.h2_ra); }, Group::always,
+     TextOnly::losses},
     {{"h3_ra_db", texts::head_h3_ra, TextPlace::column}, false,
-     [](const DesignResult& d) { return known(d.design.h3_ra); }, false, Group::always, false,
-     false, false, true},
+     [](const DesignResult& d) { return known(d.design.h3_ra); }, Group::always,
+     TextOnly::losses},
     {{"h2_dbc", texts::head_h2_dbc, TextPlace::column, false, true}, false,
-     [](const DesignResult& d) { return known(d.design.h2_dbc); }, false, Group::pulses},
+     [](const DesignResult& d) { return known(d.design.h2_dbc); }, Group::pulses},
     {{"h3_dbc", texts::head_h3_dbc, TextPlace::column, false, true}, false,
-     [](const DesignResult& d) { return known(d.design.h3_dbc); }, false, Group::pulses},
+     [](const DesignResult& d) { return known(d.design.h3_dbc); }, Group::pulses},
     // The coil as wound, the blocking capacitor and the anode's swing: csv
     // and json, or the text table's columns when --fields asks for them.
     {coil_columns::turns_round_wire, true,
@@ -438,28 +430,25 @@ const auto fields = std::to_array<Field>({
     {{"anode_swing", texts::head_anode_swing, TextPlace::hidden}, false,
      [](const DesignResult& d) { return known(d.design.anode_swing); }},
     // A Pi-L: the network, the resistance between its sections and its L2.
-    {{"network", texts::head_network, TextPlace::heading}, false, network_word, false,
-     Group::always, false, false, true},
-    {{"r_mid_ohm", texts::head_r_mid, TextPlace::heading}, false, r_mid_value, false,
+    {{"network", texts::head_network, TextPlace::heading}, false, network_word,
+     Group::always, TextOnly::pi_l},
+    {{"r_mid_ohm", texts::head_r_mid, TextPlace::heading}, false, r_mid_value,
      Group::pi_l},
-    {{"l2_uh", texts::head_l2, TextPlace::column}, false, l2_value, false, Group::pi_l},
+    {{"l2_uh", texts::head_l2, TextPlace::column}, false, l2_value, Group::pi_l},
     {{"l2_current_a", texts::head_l2_current, TextPlace::column}, false,
-     [](const DesignResult& d) { return part_rating(d, 3, &design::PartRating::current); },
-     false, Group::pi_l},
+     [](const DesignResult& d) { return part_rating(d, 3, &design::PartRating::current); }, Group::pi_l},
     {{"l2_peak_v", texts::head_l2_peak, TextPlace::column}, false,
-     [](const DesignResult& d) { return part_rating(d, 3, &design::PartRating::peak_voltage); },
-     false, Group::pi_l},
+     [](const DesignResult& d) { return part_rating(d, 3, &design::PartRating::peak_voltage); }, Group::pi_l},
     {{"l2_turns", texts::head_l2_turns, TextPlace::column}, false,
-     [](const DesignResult& d) { return l2_coil_value(d, &design::Coil::turns); }, false,
+     [](const DesignResult& d) { return l2_coil_value(d, &design::Coil::turns); },
      Group::l2_coil},
     {{"l2_wire_mm", texts::head_l2_wire, TextPlace::column}, false,
-     [](const DesignResult& d) { return l2_coil_value(d, &design::Coil::wire_diameter); },
-     false, Group::l2_coil},
+     [](const DesignResult& d) { return l2_coil_value(d, &design::Coil::wire_diameter); }, Group::l2_coil},
     {{"l2_wire_fits", texts::head_l2_fits, TextPlace::column}, false,
      [](const DesignResult& d) -> Value {
          if (!d.l2_coil) return {};
          return design::wire_fits(*d.l2_coil, *d.l2_sizes);
-     }, false, Group::l2_coil},
+     }, Group::l2_coil},
 });
 // clang-format on
 
@@ -493,6 +482,23 @@ bool beyond_design(const DesignShape& shape)
     return shape.held || shape.swr || shape.c1_min || shape.band;
 }
 
+bool text_shows(TextOnly only, const DesignShape& shape)
+{
+    switch (only) {
+        case TextOnly::always:
+            return true;
+        case TextOnly::tube:
+            return shape.tube;
+        case TextOnly::beyond_design:
+            return beyond_design(shape);
+        case TextOnly::pi_l:
+            return shape.pi_l;
+        case TextOnly::losses:
+            return shape.q0 || shape.pulses;
+    }
+    return true;
+}
+
 bool field_taken(const Field& f, const DesignShape& shape)
 {
     return (shape.with_coil || !f.coil_only) && group_wanted(f.group, shape);
@@ -524,7 +530,6 @@ Listing design_listing(const std::vector<DesignResult>& designs, const DesignSha
 
 std::vector<Column> design_columns(const DesignShape& shape)
 {
-    const bool beyond = beyond_design(shape);
     std::vector<Column> columns;
     for (const Field& f : fields) {
         if (!field_taken(f, shape)) continue;
@@ -533,9 +538,7 @@ std::vector<Column> design_columns(const DesignShape& shape)
         // What the options keep the same at every frequency is shown once.
         if (column.place == TextPlace::column && steady_at_every_frequency(column.name, shape))
             column.place = TextPlace::block;
-        if ((f.text_needs_tube && !shape.tube) || (f.text_beyond_design && !beyond) ||
-            (f.text_pi_l_only && !shape.pi_l) || (f.text_with_losses && !shape.q0 && !shape.pulses))
-            column.place = TextPlace::hidden;
+        if (!text_shows(f.text_only, shape)) column.place = TextPlace::hidden;
         columns.push_back(column);
     }
     return columns;
