@@ -88,15 +88,22 @@ void draw_ratings(const design::Design& d)
     value(third_column, 14, r.c2_current, 2);
 }
 
-void draw_harmonics(const design::Design& d)
+// The 2nd and 3rd harmonics' attenuation on rows 16 and 17: the label with
+// the harmonic's digit written into it at its column, the value in dB.
+void harmonic_rows(std::string_view text, std::int16_t digit_x, double h2, double h3, int decimals)
 {
     for (const int harmonic : {2, 3}) {
         const auto y = static_cast<std::int16_t>(14 + harmonic);
-        label(11, y, "Ослабление  -й гармоники"_cp);
-        label(22, y, std::string(1, static_cast<char>('0' + harmonic)));
-        value(second_column, y, harmonic == 2 ? *d.h2 : *d.h3, 1);
+        label(11, y, text);
+        label(digit_x, y, std::string(1, static_cast<char>('0' + harmonic)));
+        value(second_column, y, harmonic == 2 ? h2 : h3, decimals);
         label(51, y, " дБ"_cp);
     }
+}
+
+void draw_harmonics(const design::Design& d)
+{
+    harmonic_rows("Ослабление  -й гармоники"_cp, 22, *d.h2, *d.h3, 1);
 }
 
 // What stopped the exact coil, after a dash in the field of its turns: the
@@ -164,13 +171,7 @@ void draw_blocking(const design::Design& d)
 void draw_source_harmonics(const design::Design& d)
 {
     label(11, 15, "Ослабление гармоник от источника с Ra:"_cp);
-    for (const int harmonic : {2, 3}) {
-        const auto y = static_cast<std::int16_t>(14 + harmonic);
-        label(11, y, "   -й гармоники"_cp);
-        label(13, y, std::string(1, static_cast<char>('0' + harmonic)));
-        value(second_column, y, harmonic == 2 ? *d.h2_ra : *d.h3_ra, 2);
-        label(51, y, " дБ"_cp);
-    }
+    harmonic_rows("   -й гармоники"_cp, 13, *d.h2_ra, *d.h3_ra, 2);
 }
 
 // What the first page's column of C1 with the anode's DC stands for: the
